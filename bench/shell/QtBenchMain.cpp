@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+// The main of every window benchmark: a headless application with the
+// program's resources, then the registered benchmarks.
+int main(int argc, char** argv) {
+    Q_INIT_RESOURCE(savorbridge);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
