@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CRecipeBook.h"
+#include "core/model/CRecipeBook.h"
 
 #include <array>
 #include <cstdint>

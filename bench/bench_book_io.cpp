@@ -1,7 +1,7 @@
 // Reading and writing a book of 100,000 recipes of about ten ingredients.
 #include "SyntheticBook.h"
-#include "model/RecipeBookFile.h"
-#include "platform/AtomicFile.h"
+#include "core/model/RecipeBookFile.h"
+#include "core/platform/AtomicFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "quantities/IngredientText.h"
-#include "quantities/UnitTables.h"
+#include "core/quantities/IngredientText.h"
+#include "core/quantities/UnitTables.h"
 
 #include <benchmark/benchmark.h>
 

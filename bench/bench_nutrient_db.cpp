@@ -1,5 +1,5 @@
-#include "nutrition/Database.h"
-#include "platform/AppFolders.h"
+#include "core/nutrition/Database.h"
+#include "core/platform/AppFolders.h"
 
 #include <benchmark/benchmark.h>
 

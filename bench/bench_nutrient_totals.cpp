@@ -1,7 +1,7 @@
-#include "nutrition/Database.h"
-#include "nutrition/NutrientEquation.h"
-#include "nutrition/NutrientTotals.h"
-#include "platform/AppFolders.h"
+#include "core/nutrition/Database.h"
+#include "core/nutrition/NutrientEquation.h"
+#include "core/nutrition/NutrientTotals.h"
+#include "core/platform/AppFolders.h"
 
 #include <benchmark/benchmark.h>
 

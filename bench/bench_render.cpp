@@ -1,8 +1,8 @@
-#include "model/CRecipe.h"
-#include "model/CRecipeBook.h"
-#include "quantities/UnitTables.h"
-#include "render/CHtmlWriter.h"
-#include "render/CPageRenderer.h"
+#include "core/model/CRecipe.h"
+#include "core/model/CRecipeBook.h"
+#include "core/quantities/UnitTables.h"
+#include "core/render/CHtmlWriter.h"
+#include "core/render/CPageRenderer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "io/RecipeTextDecoder.h"
-#include "io/RecipeTextWalker.h"
-#include "model/CRecipeBook.h"
-#include "quantities/UnitTables.h"
+#include "core/io/RecipeTextDecoder.h"
+#include "core/io/RecipeTextWalker.h"
+#include "core/model/CRecipeBook.h"
+#include "core/quantities/UnitTables.h"
 
 #include <benchmark/benchmark.h>
 

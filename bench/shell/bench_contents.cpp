@@ -1,9 +1,9 @@
 #include "../SyntheticBook.h"
 #include "FixedAnswerPrompts.h"
 
-#include "app/CSavorbridgeDoc.h"
-#include "app/CSettings.h"
-#include "search/CContentsPP.h"
+#include "core/settings/CSettings.h"
+#include "gui/app/CSavorbridgeDoc.h"
+#include "gui/navigation/CContentsPP.h"
 
 #include <QMainWindow>
 #include <QTreeWidget>

@@ -1,9 +1,9 @@
-#include "app/CSavorbridgeDoc.h"
-#include "app/CSettings.h"
-#include "model/CRecipeBook.h"
-#include "model/CRecipeChapter.h"
-#include "platform/QtUserPrompts.h"
-#include "ui/views/CSBHtmlViewM.h"
+#include "core/model/CRecipeBook.h"
+#include "core/model/CRecipeChapter.h"
+#include "core/settings/CSettings.h"
+#include "gui/app/CSavorbridgeDoc.h"
+#include "gui/display/CSBHtmlViewM.h"
+#include "gui/platform/QtUserPrompts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

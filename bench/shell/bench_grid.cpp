@@ -1,4 +1,4 @@
-#include "ui/controls/CGridEx.h"
+#include "gui/controls/CGridEx.h"
 
 #include <QScrollBar>
 

@@ -5,15 +5,15 @@
 // process in real use, so the program measures one start per run.
 #include "../SyntheticBook.h"
 #include "FixedAnswerPrompts.h"
-#include "app/CSavorbridgeApp.h"
-#include "app/CSavorbridgeDoc.h"
-#include "app/CSettings.h"
-#include "model/RecipeBookFile.h"
-#include "platform/QtHttpClient.h"
-#include "platform/QtProfile.h"
-#include "platform/UserPrompts.h"
-#include "ui/views/CMainFrame.h"
-#include "ui/views/CSBHtmlViewM.h"
+#include "core/model/RecipeBookFile.h"
+#include "core/platform/UserPrompts.h"
+#include "core/settings/CSettings.h"
+#include "gui/app/CSavorbridgeApp.h"
+#include "gui/app/CSavorbridgeDoc.h"
+#include "gui/display/CSBHtmlViewM.h"
+#include "gui/frame/CMainFrame.h"
+#include "gui/platform/QtHttpClient.h"
+#include "gui/platform/QtProfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RecipeBookFile.h"
+#include "core/model/RecipeBookFile.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

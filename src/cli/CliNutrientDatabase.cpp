@@ -1,6 +1,6 @@
 #include "cli/CliNutrientDatabase.h"
 
-#include "platform/AppFolders.h"
+#include "core/platform/AppFolders.h"
 
 #include <ostream>
 

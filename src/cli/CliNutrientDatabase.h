@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nutrition/Database.h"
+#include "core/nutrition/Database.h"
 
 #include <filesystem>
 #include <iosfwd>

@@ -1,9 +1,9 @@
 #include "cli/CliBook.h"
 #include "cli/CliCommand.h"
-#include "io/RecipeTextFile.h"
-#include "model/VersionBanner.h"
-#include "quantities/IngredientLine.h"
-#include "quantities/UnitTables.h"
+#include "core/io/RecipeTextFile.h"
+#include "core/model/VersionBanner.h"
+#include "core/quantities/IngredientLine.h"
+#include "core/quantities/UnitTables.h"
 
 #include <algorithm>
 #include <cctype>

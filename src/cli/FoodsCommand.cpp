@@ -1,7 +1,7 @@
 // savorbridge-cli foods: searches the food items of the nutrient database.
 #include "cli/CliCommand.h"
 #include "cli/CliNutrientDatabase.h"
-#include "nutrition/Database.h"
+#include "core/nutrition/Database.h"
 
 #include <nlohmann/json.hpp>
 

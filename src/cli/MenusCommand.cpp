@@ -1,5 +1,5 @@
 #include "cli/CliCommand.h"
-#include "menus/MenuFile.h"
+#include "core/menus/MenuFile.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>

@@ -2,12 +2,12 @@
 #include "cli/CliBook.h"
 #include "cli/CliCommand.h"
 #include "cli/CliNutrientDatabase.h"
-#include "model/CRecipe.h"
-#include "model/CRecipeBook.h"
-#include "model/CRecipeChapter.h"
-#include "nutrition/Database.h"
-#include "nutrition/NutrientEquation.h"
-#include "nutrition/RecipeNutrients.h"
+#include "core/model/CRecipe.h"
+#include "core/model/CRecipeBook.h"
+#include "core/model/CRecipeChapter.h"
+#include "core/nutrition/Database.h"
+#include "core/nutrition/NutrientEquation.h"
+#include "core/nutrition/RecipeNutrients.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 // savorbridge-cli: the core from the command line, for batch work and scripts.
-#include "app/Version.h"
 #include "cli/CliCommand.h"
+#include "core/app/Version.h"
 
 #include <iostream>
 #include <string>

@@ -1,5 +1,5 @@
 #include "cli/CliRun.h"
-#include "model/RecipeBookFile.h"
+#include "core/model/RecipeBookFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "cli/CliRun.h"
-#include "menus/MenuFile.h"
-#include "platform/AtomicFile.h"
+#include "core/menus/MenuFile.h"
+#include "core/platform/AtomicFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

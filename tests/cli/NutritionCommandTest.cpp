@@ -1,7 +1,7 @@
 #include "CliRun.h"
-#include "model/CRecipe.h"
-#include "model/CRecipeBook.h"
-#include "model/RecipeBookFile.h"
+#include "core/model/CRecipe.h"
+#include "core/model/CRecipeBook.h"
+#include "core/model/RecipeBookFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // read again without damage, and from then on a book this program wrote must
 // come back to the very same bytes. (The first write may still differ: a
 // picture whose file is missing is stored empty and dropped on reading.)
-#include "model/RecipeBookFile.h"
+#include "core/model/RecipeBookFile.h"
 
 #include <cstddef>
 #include <cstdint>

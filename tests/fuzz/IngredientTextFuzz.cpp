@@ -1,8 +1,8 @@
 // Ingredient text arrives from other programs' files, downloads and handhelds:
 // the amount parser and the line splitter must take any bytes.
-#include "quantities/AmountNotation.h"
-#include "quantities/IngredientText.h"
-#include "quantities/UnitTables.h"
+#include "core/quantities/AmountNotation.h"
+#include "core/quantities/IngredientText.h"
+#include "core/quantities/UnitTables.h"
 
 #include <cstddef>
 #include <cstdint>

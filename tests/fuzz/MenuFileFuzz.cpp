@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a menu file. Whatever comes back, damaged or not,
 // must write and read again whole, and from then on to the very same bytes.
-#include "menus/MenuFile.h"
+#include "core/menus/MenuFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The reader of "SBNutrient.xml" against arbitrary bytes; what it reads must
 // also write and read back.
-#include "nutrition/Database.h"
-#include "nutrition/DefinitionsFile.h"
+#include "core/nutrition/Database.h"
+#include "core/nutrition/DefinitionsFile.h"
 
 #include <cstddef>
 #include <cstdint>

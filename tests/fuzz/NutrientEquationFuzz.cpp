@@ -1,8 +1,8 @@
 // The equation reader against arbitrary text: as an expression on its own,
 // and as user equations that refer to each other and to nutrient codes.
-#include "nutrition/Database.h"
-#include "nutrition/NutrientEquation.h"
-#include "nutrition/NutrientTotals.h"
+#include "core/nutrition/Database.h"
+#include "core/nutrition/NutrientEquation.h"
+#include "core/nutrition/NutrientTotals.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The readers of "SBNutrient.csv" and "UserNutrient.csv" against arbitrary
 // bytes, followed by the portion matching, search and writing that use what
 // was read.
-#include "nutrition/Database.h"
-#include "nutrition/FoodTableFile.h"
+#include "core/nutrition/Database.h"
+#include "core/nutrition/FoodTableFile.h"
 
 #include <cstddef>
 #include <cstdint>

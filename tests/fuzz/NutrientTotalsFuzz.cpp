@@ -1,9 +1,9 @@
 // The stored nutrient totals of a recipe against arbitrary bytes, followed by
 // what uses a loaded table: the handheld text and the label.
-#include "model/ArchiveError.h"
-#include "model/ArchiveReader.h"
-#include "nutrition/Database.h"
-#include "nutrition/NutrientTotals.h"
+#include "core/model/ArchiveError.h"
+#include "core/model/ArchiveReader.h"
+#include "core/nutrition/Database.h"
+#include "core/nutrition/NutrientTotals.h"
 
 #include <cstddef>
 #include <cstdint>

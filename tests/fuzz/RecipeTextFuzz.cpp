@@ -3,12 +3,12 @@
 // page reader must take any bytes. A book read in is also written as own text
 // and read again, which must neither crash nor lose a recipe (a paragraph that
 // quotes a header line after rewrapping may split one in two).
-#include "io/ExportedPageReader.h"
-#include "io/RecipeTextDecoder.h"
-#include "io/RecipeTextWalker.h"
-#include "io/RecipeTextWriter.h"
-#include "model/CRecipeBook.h"
-#include "quantities/UnitTables.h"
+#include "core/io/ExportedPageReader.h"
+#include "core/io/RecipeTextDecoder.h"
+#include "core/io/RecipeTextWalker.h"
+#include "core/io/RecipeTextWriter.h"
+#include "core/model/CRecipeBook.h"
+#include "core/quantities/UnitTables.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserPrompts.h"
+#include "core/platform/UserPrompts.h"
 
 #include <deque>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BookChecklist.h"
+#include "core/app/BookChecklist.h"
 
 // A book checklist the user confirms as offered.
 class TickedChecklist : public BookChecklist {

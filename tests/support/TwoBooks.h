@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CSBDocBase.h"
-#include "model/CRecipeBook.h"
+#include "core/app/CSBDocBase.h"
+#include "core/model/CRecipeBook.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 // Builds the shipped nutrient tables from the USDA SR21 ASCII files.
-#include "nutrition/Database.h"
-#include "nutrition/DefinitionsFile.h"
-#include "nutrition/FileText.h"
-#include "nutrition/FoodTableFile.h"
-#include "platform/AtomicFile.h"
-#include "platform/TextCodec.h"
+#include "core/nutrition/Database.h"
+#include "core/nutrition/DefinitionsFile.h"
+#include "core/nutrition/FileText.h"
+#include "core/nutrition/FoodTableFile.h"
+#include "core/platform/AtomicFile.h"
+#include "core/platform/TextCodec.h"
 
 #include <algorithm>
 #include <array>
