@@ -1,3 +1,4 @@
+// A large book of made-up recipes, the same on every run, for the benchmarks to read, write and show.
 #pragma once
 
 #include "core/model/CRecipeBook.h"

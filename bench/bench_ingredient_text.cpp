@@ -1,3 +1,4 @@
+// Benchmark: splitting a megabyte of ingredient lines into amount, unit and description.
 #include "core/quantities/IngredientText.h"
 #include "core/quantities/UnitTables.h"
 

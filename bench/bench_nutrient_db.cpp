@@ -1,3 +1,4 @@
+// Benchmark: loading the shipped nutrient tables, indexing them and searching foods by name.
 #include "core/nutrition/Database.h"
 #include "core/platform/AppFolders.h"
 

@@ -1,3 +1,4 @@
+// Benchmark: the nutrient totals of a twenty-line recipe linked to shipped foods.
 #include "core/nutrition/Database.h"
 #include "core/nutrition/NutrientEquation.h"
 #include "core/nutrition/NutrientTotals.h"

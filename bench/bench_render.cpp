@@ -1,3 +1,4 @@
+// Benchmark: rendering one recipe's page, and the page of a 10,000-recipe book, as HTML.
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"
 #include "core/quantities/UnitTables.h"

@@ -1,3 +1,4 @@
+// Benchmark: converting Windows-1252 text to UTF-8.
 #include "core/platform/TextCodec.h"
 
 #include <benchmark/benchmark.h>

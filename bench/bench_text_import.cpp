@@ -1,3 +1,4 @@
+// Benchmark: importing a Meal-Master file of 100,000 recipes, decoding and reading apart and together.
 #include "core/io/RecipeTextDecoder.h"
 #include "core/io/RecipeTextWalker.h"
 #include "core/model/CRecipeBook.h"

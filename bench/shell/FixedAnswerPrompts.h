@@ -1,3 +1,4 @@
+// The window benchmarks' user: one fixed answer to every question, each question reported on stderr.
 #pragma once
 
 #include "core/platform/UserPrompts.h"

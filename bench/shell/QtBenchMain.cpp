@@ -1,3 +1,4 @@
+// Entry point of the window benchmarks: a headless application, then every registered benchmark.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>

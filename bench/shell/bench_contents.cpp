@@ -1,3 +1,4 @@
+// Benchmark: building the Contents tree of a book of 1,000 and of 10,000 recipes.
 #include "../SyntheticBook.h"
 #include "FixedAnswerPrompts.h"
 

@@ -1,3 +1,4 @@
+// Benchmark: from asking to display a recipe to its page showing in the browser.
 #include "core/model/CRecipeBook.h"
 #include "core/model/CRecipeChapter.h"
 #include "core/settings/CSettings.h"

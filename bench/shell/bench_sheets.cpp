@@ -1,3 +1,4 @@
+// Benchmark: opening the recipe sheet for long recipes, and switching the icon page's categories.
 #include "FixedAnswerPrompts.h"
 #include "core/app/BookChecklist.h"
 #include "core/app/CSBDocBase.h"
