@@ -1,3 +1,4 @@
+// Tests of the command-line tool's info, dump and convert commands on books, unreadable files included.
 #include "cli/CliRun.h"
 #include "core/model/RecipeBookFile.h"
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// Runs the command-line tool through the shell and collects its exit code and output.
 #include "cli/CliRun.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Running the command-line tool from a test, as a user would from a shell.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of the command-line tool's help, version and answers to bad usage.
 #include "cli/CliRun.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of converting recipe text files to books and back with the command-line tool.
 #include "cli/CliRun.h"
 #include "core/model/RecipeBookFile.h"
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of the command-line foods command: searching the shipped nutrient database, bad use refused.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 

@@ -1,3 +1,4 @@
+// Tests of the command-line menus command: a menu file printed as JSON, bad input refused.
 #include "cli/CliRun.h"
 #include "core/menus/MenuFile.h"
 #include "core/platform/AtomicFile.h"

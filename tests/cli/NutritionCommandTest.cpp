@@ -1,3 +1,4 @@
+// Tests of the command-line nutrition command: totals per recipe and per serving, bad use refused.
 #include "CliRun.h"
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"

@@ -1,3 +1,4 @@
+// Tests of finding the handheld's application manager on the PATH or through the profile.
 #include "setup/AppManagerLocator.h"
 
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of finding the setup launcher's folder in its command line and joining paths to it.
 #include "setup/LauncherCommandLine.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the setup launcher's reading of the profile the main program writes with QSettings.
 #include "setup/ProfileIni.h"
 
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of the real setup launcher, run in a folder of its own: what it starts and each exit code.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
