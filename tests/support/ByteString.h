@@ -1,3 +1,4 @@
+// Byte strings spelled out as numbers, for the tests of file layouts.
 #pragma once
 
 #include <initializer_list>

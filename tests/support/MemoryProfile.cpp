@@ -1,3 +1,4 @@
+// The in-memory profile of the tests: values kept by section and key with their kind.
 #include "support/MemoryProfile.h"
 
 int MemoryProfile::GetInt(std::string_view section, std::string_view key, int defaultValue) const {

@@ -1,3 +1,4 @@
+// A profile held in memory, so tests read and write settings without a file.
 #pragma once
 
 #include "core/platform/Profile.h"

@@ -1,3 +1,4 @@
+// Scripted answers to the program's questions, recorded as they are asked.
 #include "support/ScriptedPrompts.h"
 
 PromptAnswer ScriptedPrompts::Ask(std::string_view text, PromptButtons buttons, PromptIcon icon) {

@@ -1,3 +1,4 @@
+// Scripted answers to the program's questions, so tests run without a window.
 #pragma once
 
 #include "core/platform/UserPrompts.h"

@@ -1,3 +1,4 @@
+// Temporary folders for tests, and the fixtures below tests/data.
 #include "support/TempDir.h"
 
 #include <cstdlib>

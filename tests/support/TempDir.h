@@ -1,3 +1,4 @@
+// A folder of its own for each test, and reading the fixtures below tests/data.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// A loopback HTTP server for tests, answering on a thread of its own.
 #include "support/TestHttpServer.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,4 @@
+// A tiny HTTP server on the loopback address, for tests of the program's web requests.
 #pragma once
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// A book checklist that accepts the books as ticked, for tests where nobody answers it.
 #pragma once
 
 #include "core/app/BookChecklist.h"

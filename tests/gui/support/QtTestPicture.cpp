@@ -1,3 +1,4 @@
+// Writes a small PNG picture for the window tests.
 #include "gui/support/QtTestPicture.h"
 
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// A small picture file for the window tests that need one.
 #pragma once
 
 #include <filesystem>

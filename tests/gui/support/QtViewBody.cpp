@@ -1,3 +1,4 @@
+// Waits on an HTML view's page for its body or a script's result, failing the test when it stays silent.
 #include "gui/support/QtViewBody.h"
 
 #include "gui/display/CHtmlView.h"

@@ -1,3 +1,4 @@
+// Reading an HTML view's page from a test: its body and the results of scripts.
 #pragma once
 
 #include <QString>
