@@ -1,3 +1,4 @@
+// Tests of the ingredient name list: reading, writing, adding new names, and where the user's copy lives.
 #include "core/app/IngredientNames.h"
 
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of where the Palm install command finds the handheld application.
 #include "core/app/PalmInstaller.h"
 
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// Tests of an item's size in a handheld's recipe database, and the warning for items too large for it.
 #include "core/app/PalmSizeNote.h"
 
 #include "core/quantities/IngredientParts.h"

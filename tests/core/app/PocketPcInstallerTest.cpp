@@ -1,3 +1,4 @@
+// Tests of finding the Pocket PC setup launcher, through a link too, and the message when it is missing.
 #include "core/app/PocketPcInstaller.h"
 
 #include "core/platform/StringTable.h"

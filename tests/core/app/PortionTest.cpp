@@ -1,3 +1,4 @@
+// Tests of the portion recipes are scaled by: typed text, stepping up and down, and its factor.
 #include "core/app/Portion.h"
 
 #include <gtest/gtest.h>

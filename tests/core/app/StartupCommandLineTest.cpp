@@ -1,3 +1,4 @@
+// Tests of reading the program's arguments: the book to open and whether to show the splash window.
 #include "core/app/StartupCommandLine.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the check for a newer release: reading the version, asking once, and staying silent on failure.
 #include "core/app/UpgradeCheck.h"
 #include "support/MemoryProfile.h"
 #include "support/ScriptedPrompts.h"

@@ -1,3 +1,4 @@
+// Tests of offering a command to its targets in order, and of its state when no target claims it.
 #include "core/commands/CommandRouter.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the command table: menu texts split up, every command named once, menus, toolbars and keys consistent.
 #include "core/commands/CommandTable.h"
 
 #include "core/commands/CommandIds.h"

@@ -1,3 +1,4 @@
+// Tests of the page the display view shows: the home page with its book links, recipes and their nutrients.
 #include "core/display/DisplayPage.h"
 
 #include "core/model/CRecipeBook.h"

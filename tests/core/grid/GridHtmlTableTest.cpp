@@ -1,3 +1,4 @@
+// Tests of writing a grid as an HTML table: escaping, colours, and its place in a page.
 #include "core/grid/GridHtmlTable.h"
 
 #include "core/render/CHtmlWriter.h"

@@ -1,3 +1,4 @@
+// Tests of sorting grid rows: numbers and text, case and accent folding, and the tie-breaking column.
 #include "core/grid/GridSorter.h"
 
 #include <gtest/gtest.h>

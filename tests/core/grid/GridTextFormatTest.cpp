@@ -1,3 +1,4 @@
+// Tests of the grid's fixed-width and delimited text formats, written and read back.
 #include "core/grid/GridTextFormat.h"
 
 #include <gtest/gtest.h>

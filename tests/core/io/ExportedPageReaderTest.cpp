@@ -1,3 +1,4 @@
+// Tests of reading a recipe back from a page of the program's own HTML export.
 #include "core/io/ExportedPageReader.h"
 #include "core/model/CRecipe.h"
 

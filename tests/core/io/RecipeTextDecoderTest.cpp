@@ -1,3 +1,4 @@
+// Tests of decoding recipe text files of any encoding and line end to UTF-8, the code page guessed.
 #include "core/io/RecipeTextDecoder.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of importing recipe text files: Meal-Master, MasterCook, Now You're Cooking, our own text and mixes.
 #include "core/io/RecipeTextReader.h"
 #include "RecipeTextTestSupport.h"
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// Reads recipe text into a book for the import tests, and lists the recipes and ingredient lines to check.
 #include "RecipeTextTestSupport.h"
 
 #include "core/io/RecipeTextDecoder.h"

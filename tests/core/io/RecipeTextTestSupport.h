@@ -1,3 +1,4 @@
+// Helpers of the recipe text tests: a book read from text bytes, its recipes and their ingredient lines.
 #pragma once
 
 #include "core/io/RecipeTextWalker.h"

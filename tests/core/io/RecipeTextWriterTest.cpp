@@ -1,3 +1,4 @@
+// Tests of writing recipes as our own text format: wrapping, and a whole book that reads back the same.
 #include "core/io/RecipeTextWriter.h"
 #include "RecipeTextTestSupport.h"
 #include "core/io/RecipeTextDecoder.h"

@@ -1,3 +1,4 @@
+// Tests of walking the lines of a text, with or without a final line feed.
 #include "core/io/TextLineCursor.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of a dialog's remembered screen rectangle in the profile, damaged values ignored.
 #include "core/layout/DialogPlacement.h"
 
 #include "support/MemoryProfile.h"

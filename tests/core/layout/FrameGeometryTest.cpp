@@ -1,3 +1,4 @@
+// Tests of the main window's placement and of the split between the navigation pane and the comment window.
 #include "core/layout/FrameGeometry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of moving and stretching a resizable dialog's controls, without drift over many resizes.
 #include "core/layout/LayoutList.h"
 
 #include <gtest/gtest.h>

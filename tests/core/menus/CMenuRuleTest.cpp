@@ -1,3 +1,4 @@
+// Tests of the dates a menu's rule matches, the n-th weekday of a month and leap years included.
 #include "core/menus/CMenuRule.h"
 
 #include <gtest/gtest.h>

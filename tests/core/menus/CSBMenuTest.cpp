@@ -1,3 +1,4 @@
+// Tests of menus and their meals: item names and counts, links to recipes, and merging menus.
 #include "core/menus/CSBMenu.h"
 #include "core/model/CRecipeBook.h"
 

@@ -1,3 +1,4 @@
+// Tests of reading and writing menu files of every version, foreign, truncated and missing files included.
 #include "core/menus/MenuFile.h"
 #include "core/menus/OldMenuWriter.h"
 #include "core/model/VersionBanner.h"

@@ -1,3 +1,4 @@
+// Writes menu files as earlier versions laid them out, for the menu file reader's tests.
 #include "core/menus/OldMenuWriter.h"
 
 #include "core/model/ArchiveWriter.h"

@@ -1,3 +1,4 @@
+// Menus as earlier versions stored them, and a writer of their files for the menu file reader's tests.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Tests of the archive reader: strings, primitives, schemas, object ownership and damaged streams.
 #include "core/model/ArchiveReader.h"
 #include "core/model/ArchiveClass.h"
 #include "core/model/ArchiveWriter.h"

@@ -1,3 +1,4 @@
+// Tests of the archive writer: string length forms and encodings, counts and class tags.
 #include "core/model/ArchiveWriter.h"
 #include "core/model/ArchiveReader.h"
 #include "core/model/CIngredient.h"

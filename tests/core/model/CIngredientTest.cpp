@@ -1,3 +1,4 @@
+// Tests of ingredient lines: name keys, comparing, combining, scaling and display in the user's units.
 #include "core/model/CIngredient.h"
 
 #include "core/model/QuantityRules.h"

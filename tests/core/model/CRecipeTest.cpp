@@ -1,3 +1,4 @@
+// Tests of recipes: change counters, storage, pictures, merging, and moving favourites between books.
 #include "core/model/CRecipe.h"
 
 #include "core/model/ArchiveReader.h"

@@ -1,3 +1,4 @@
+// Writes book files as earlier versions laid them out, for the book reader's tests.
 #include "core/model/OldBookWriter.h"
 
 #include "core/model/ArchiveWriter.h"

@@ -1,3 +1,4 @@
+// Books as earlier versions stored them, and a writer of their files for the book reader's tests.
 #pragma once
 
 #include <cstdint>

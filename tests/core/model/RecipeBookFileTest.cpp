@@ -1,3 +1,4 @@
+// Tests of reading and writing book files of every version, damaged and foreign files included.
 #include "core/model/RecipeBookFile.h"
 
 #include "core/model/ArchiveWriter.h"

@@ -1,3 +1,4 @@
+// Keeps the shipped sample book equal to the book this program writes, and writes it anew on request.
 #include "core/model/RecipeBookFile.h"
 #include "support/TempDir.h"
 

@@ -1,3 +1,4 @@
+// Tests of the change counters kept between handheld synchronisations.
 #include "core/model/SyncPair.h"
 
 #include <gtest/gtest.h>

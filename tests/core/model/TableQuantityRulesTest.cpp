@@ -1,3 +1,4 @@
+// Tests of combining, scaling and showing ingredient amounts with the program's unit tables.
 #include "core/model/TableQuantityRules.h"
 
 #include "core/model/CIngredient.h"

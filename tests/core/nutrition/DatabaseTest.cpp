@@ -1,3 +1,4 @@
+// Tests of the nutrient database: its folder, user items, searching, portions and the shipped USDA values.
 #include "core/nutrition/Database.h"
 #include "core/nutrition/DefinitionsFile.h"
 #include "core/nutrition/FoodTableFile.h"

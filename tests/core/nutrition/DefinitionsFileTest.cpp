@@ -1,3 +1,4 @@
+// Tests of reading and writing "SBNutrient.xml", the nutrient definitions and equations.
 #include "core/nutrition/DefinitionsFile.h"
 #include "core/nutrition/Database.h"
 

@@ -1,3 +1,4 @@
+// Tests of the food tables "SBNutrient.csv" and "UserNutrient.csv": fields, user rows and round trips.
 #include "core/nutrition/FoodTableFile.h"
 #include "core/nutrition/Database.h"
 

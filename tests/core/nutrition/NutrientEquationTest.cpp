@@ -1,3 +1,4 @@
+// Tests of nutrient equations: reading them, evaluating them for an ingredient, and stopping loops.
 #include "core/nutrition/NutrientEquation.h"
 #include "core/nutrition/Database.h"
 

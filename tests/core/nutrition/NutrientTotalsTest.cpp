@@ -1,3 +1,4 @@
+// Tests of a recipe's nutrient totals: summing ingredients, the stored table, and when it is forgotten.
 #include "core/nutrition/NutrientTotals.h"
 #include "core/model/ArchiveReader.h"
 #include "core/model/ArchiveWriter.h"

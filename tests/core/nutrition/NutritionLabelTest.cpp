@@ -1,3 +1,4 @@
+// Tests of the nutrition label's HTML in each view, errors included, against golden files.
 #include "core/model/NutrientCache.h"
 #include "core/nutrition/Database.h"
 #include "core/nutrition/NutrientTotals.h"

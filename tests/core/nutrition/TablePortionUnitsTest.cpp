@@ -1,3 +1,4 @@
+// Tests of matching food portions through the program's unit tables, the user's unit names included.
 #include "core/nutrition/TablePortionUnits.h"
 #include "core/quantities/UnitTables.h"
 

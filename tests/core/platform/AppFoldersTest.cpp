@@ -1,3 +1,4 @@
+// Tests of where the program and the user's data live, and of copying shipped files to the data folder.
 #include "core/platform/AppFolders.h"
 #include "core/platform/AtomicFile.h"
 #include "support/TempDir.h"

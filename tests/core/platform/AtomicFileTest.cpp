@@ -1,3 +1,4 @@
+// Tests of replacing a file whole or not at all, and of the errors for a missing folder or file.
 #include "core/platform/AtomicFile.h"
 #include "core/platform/FileError.h"
 #include "support/TempDir.h"

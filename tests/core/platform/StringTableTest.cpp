@@ -1,3 +1,4 @@
+// Tests of the program's texts and lists by string id.
 #include "core/platform/StringTable.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the text encodings: Windows-1252, code page 437, UTF-8 validation and UTF-16.
 #include "core/platform/TextCodec.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of amount text: parsing fractions and ranges, formatting them back, and scaling.
 #include "core/quantities/AmountNotation.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of writing an ingredient line in each plain-text form: padding, cutting, scaling and quoting.
 #include "core/quantities/IngredientLine.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of splitting ingredient text into amount, unit and description, Meal-Master columns included.
 #include "core/quantities/IngredientText.h"
 
 #include "core/quantities/UnitTables.h"

@@ -1,3 +1,4 @@
+// Tests of the unit tables: finding units, converting between them, and the user's names and targets.
 #include "core/quantities/UnitTables.h"
 
 #include "support/MemoryProfile.h"

@@ -1,3 +1,4 @@
+// Tests of the attributes and colours every HTML object writes.
 #include "core/render/CHAttrs.h"
 
 #include <gtest/gtest.h>

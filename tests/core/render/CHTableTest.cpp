@@ -1,3 +1,4 @@
+// Tests of HTML tables and cells: cells flowing into rows, row colours, spans and attributes.
 #include "core/render/CHTable.h"
 #include "core/render/CHLink.h"
 #include "core/render/CHText.h"

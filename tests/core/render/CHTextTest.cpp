@@ -1,3 +1,4 @@
+// Tests of HTML text objects: fonts, emphasis, paragraphs, style copies and line breaks.
 #include "core/render/CHText.h"
 
 #include <gtest/gtest.h>

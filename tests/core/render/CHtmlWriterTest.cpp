@@ -1,3 +1,4 @@
+// Tests of writing HTML documents, fragments and framesets, to text and to files.
 #include "core/render/CHtmlWriter.h"
 #include "core/render/CHFrame.h"
 #include "core/render/CHFrameSet.h"

@@ -1,3 +1,4 @@
+// Tests of a page's text blocks as HTML: the editing prompt, indents and line breaks, and text styles.
 #include "core/render/CPageRenderer.h"
 
 #include "core/render/CHText.h"

@@ -1,3 +1,4 @@
+// Tests of the RTF writer: style tables, tab stops, escaping and ingredient table rows.
 #include "core/render/CRtfWriter.h"
 
 #include "SampleBook.h"

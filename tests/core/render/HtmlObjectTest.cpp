@@ -1,3 +1,4 @@
+// Tests of the smaller HTML objects: links, images, anchors, comments, rules and their children.
 #include "core/render/CHComment.h"
 #include "core/render/CHImg.h"
 #include "core/render/CHLine.h"

@@ -1,3 +1,4 @@
+// Tests of the rendered pages of books, chapters and recipes, against golden files and piece by piece.
 #include "SampleBook.h"
 
 #include "core/model/CRecipe.h"

@@ -1,3 +1,4 @@
+// Tests of books and recipes written as RTF, in every ingredient format, against golden files.
 #include "SampleBook.h"
 
 #include "core/model/CRecipe.h"

@@ -1,3 +1,4 @@
+// The small book the rendering tests draw, and the comparison of their output with golden files.
 #include "SampleBook.h"
 
 #include "core/model/CRecipe.h"

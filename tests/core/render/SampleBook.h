@@ -1,3 +1,4 @@
+// A small book for the rendering tests, and golden-file checks of what they write.
 #pragma once
 
 #include "core/model/CRecipeBook.h"

@@ -1,3 +1,4 @@
+// Tests of the word index: cutting text into words, stop words, phrases, and all- or any-word lookups.
 #include "core/search/Dictionary.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the settings: defaults, round trips through the profile, damaged values and the known books.
 #include "core/settings/CSettings.h"
 #include "support/MemoryProfile.h"
 
