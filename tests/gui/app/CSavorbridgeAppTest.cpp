@@ -1,3 +1,4 @@
+// Tests of starting the program: first start, the upgrade question, placement, the splash and About windows.
 #include "gui/app/CSavorbridgeApp.h"
 #include "core/nutrition/Database.h"
 #include "core/nutrition/TablePortionUnits.h"

@@ -1,3 +1,4 @@
+// Tests of the running program's document: books opened at start, saving on close, the commands it claims.
 #include "gui/app/CSavorbridgeDoc.h"
 #include "core/commands/CommandIds.h"
 #include "core/menus/MenuFile.h"

@@ -1,3 +1,4 @@
+// Tests of the picture control: cutting an image strip, mapping the artwork grey, painting centred.
 #include "gui/controls/CBitmapCtrl.h"
 
 #include <QPainter>

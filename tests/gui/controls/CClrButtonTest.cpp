@@ -1,3 +1,4 @@
+// Tests of the colour button: its swatch, reporting a changed choice, and the unused colour.
 #include "gui/controls/CClrButton.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// Tests of the icon catalogue's categories and names, and of a painted picture for every icon id.
 #include "gui/controls/CIconList.h"
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// Tests of buttons whose caption names a picture: the table of pictures and the buttons that show them.
 #include "gui/controls/CMappedBitmapButton.h"
 
 #include "core/layout/ButtonImageTable.h"

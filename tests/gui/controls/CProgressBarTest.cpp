@@ -1,3 +1,4 @@
+// Tests of the status bar's progress bar: its place after the label, painting during long work, stages.
 #include "gui/controls/CProgressBar.h"
 
 #include "core/layout/ProgressBarPlacement.h"

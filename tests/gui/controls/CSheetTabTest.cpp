@@ -1,3 +1,4 @@
+// Tests of the status bar's row of tabs that switches the right-hand pane.
 #include "gui/controls/CSheetTab.h"
 
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// Tests of the base of every dialog: remembered placement, resizing, quick help and the help expansion.
 #include "gui/dialogs/CGenericDlg.h"
 
 #include "core/layout/DialogPlacement.h"

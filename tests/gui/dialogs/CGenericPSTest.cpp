@@ -1,3 +1,4 @@
+// Tests of the base of every property sheet: sizing to its pages, OK on every page, and page help.
 #include "gui/dialogs/CGenericPS.h"
 
 #include "gui/dialogs/CGenericPP.h"

@@ -1,3 +1,4 @@
+// Tests of the quick-help note: its size and place, wrapping, closing, and staying on the screen.
 #include "gui/dialogs/CHelpWnd.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// Tests of the HTML view: setting the body, links and edit requests, and keeping hostile text harmless.
 #include "gui/display/CHtmlView.h"
 
 #include "core/display/LocalFilePolicy.h"

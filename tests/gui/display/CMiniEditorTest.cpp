@@ -1,3 +1,4 @@
+// Tests of the small editor over a displayed title, introduction or ingredient line.
 #include "gui/display/CMiniEditor.h"
 
 #include "core/model/CIngredient.h"

@@ -1,3 +1,4 @@
+// Tests of the white join between the selected status tab and the pane above it.
 #include "gui/frame/CHackSplitter.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Tests of the main window's menus, toolbars, keys and routing, its status bar, progress and placement.
 #include "gui/frame/CMainFrame.h"
 
 #include "core/commands/CommandIds.h"

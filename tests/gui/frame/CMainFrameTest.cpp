@@ -1,3 +1,4 @@
+// Tests of the main window with a book open: the tree beside the display, selecting, renaming, closing.
 #include "gui/frame/CMainFrame.h"
 
 #include "core/commands/CommandIds.h"

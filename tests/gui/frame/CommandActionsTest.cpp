@@ -1,3 +1,4 @@
+// Tests of the main window's actions: their enabled and checked state, and Enter in the navigation pane.
 #include "gui/frame/CommandActions.h"
 
 #include "core/commands/CommandIds.h"

@@ -1,3 +1,4 @@
+// Tests of the Contents tree: building it, selecting, renaming, deleting, dragging, copying and its menu.
 #include "gui/navigation/CContentsPP.h"
 
 #include "core/commands/CommandIds.h"

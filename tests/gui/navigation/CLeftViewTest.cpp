@@ -1,3 +1,4 @@
+// Tests of the navigation pane: its pages, the portion control, the history buttons and its context menu.
 #include "gui/navigation/CLeftView.h"
 
 #include "core/commands/CommandIds.h"

@@ -1,3 +1,4 @@
+// Tests of the settings kept in the profile's INI file, damaged and missing files included.
 #include "gui/platform/QtProfile.h"
 #include "core/settings/CSettings.h"
 #include "support/TempDir.h"

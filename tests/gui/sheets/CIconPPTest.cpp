@@ -1,3 +1,4 @@
+// Tests of the icon page: choosing by category, and the default icon of an item's kind.
 #include "gui/sheets/CIconPP.h"
 
 #include <QCheckBox>

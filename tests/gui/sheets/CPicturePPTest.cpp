@@ -1,3 +1,4 @@
+// Tests of the pictures page: adding, refusing, deleting and hiding an item's pictures.
 #include "gui/sheets/CPicturePP.h"
 
 #include "gui/support/QtTestPicture.h"

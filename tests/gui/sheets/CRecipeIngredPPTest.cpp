@@ -1,3 +1,4 @@
+// Tests of the ingredients page: the line grid, its editor keys, pasting, units and column widths.
 #include "gui/sheets/CRecipeIngredPP.h"
 
 #include "core/quantities/UnitTables.h"

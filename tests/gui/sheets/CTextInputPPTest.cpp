@@ -1,3 +1,4 @@
+// Tests of the text pages of the sheets: bold and italic, special characters, and the caret on entry.
 #include "gui/sheets/CTextInputPP.h"
 
 #include <QApplication>

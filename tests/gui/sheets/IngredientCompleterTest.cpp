@@ -1,3 +1,4 @@
+// Tests of completing the ingredient name of a typed line after its amount and unit.
 #include "gui/sheets/IngredientCompleter.h"
 
 #include "core/quantities/UnitTables.h"

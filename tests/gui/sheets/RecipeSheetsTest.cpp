@@ -1,3 +1,4 @@
+// Tests of the sheets that add and modify recipes, chapters and books, and of the document opening them.
 #include "gui/sheets/RecipeSheets.h"
 
 #include "core/app/BookChecklist.h"
