@@ -1,3 +1,4 @@
+// savorbridge-cli: loading a book with a one-line reason on failure, and writing its nodes as JSON.
 #include "cli/CliBook.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// savorbridge-cli: reading a book for a subcommand, and the book's JSON form.
 #pragma once
 
 #include "core/model/RecipeBookFile.h"

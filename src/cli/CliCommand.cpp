@@ -1,3 +1,4 @@
+// savorbridge-cli: the registry of subcommands by name.
 #include "cli/CliCommand.h"
 
 CliRegistry& CliRegistry::Instance() {

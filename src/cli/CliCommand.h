@@ -1,3 +1,4 @@
+// savorbridge-cli: one subcommand, the shared exit codes, and the registry the subcommands join.
 #pragma once
 
 #include <functional>

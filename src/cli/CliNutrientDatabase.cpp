@@ -1,3 +1,4 @@
+// savorbridge-cli: the nutrient database of the given folder or the program folder, or why there is none.
 #include "cli/CliNutrientDatabase.h"
 
 #include "core/platform/AppFolders.h"

@@ -1,3 +1,4 @@
+// savorbridge-cli: opening the nutrient database of a command for reading only.
 #pragma once
 
 #include "core/nutrition/Database.h"

@@ -1,3 +1,4 @@
+// savorbridge-cli convert: reads a book or a recipe text file and writes it in another format.
 #include "cli/CliBook.h"
 #include "cli/CliCommand.h"
 #include "core/io/RecipeTextFile.h"

@@ -1,3 +1,4 @@
+// savorbridge-cli dump: prints a whole book as JSON.
 #include "cli/CliBook.h"
 #include "cli/CliCommand.h"
 

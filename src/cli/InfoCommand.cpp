@@ -1,3 +1,4 @@
+// savorbridge-cli info: shows the file version and size of a recipe book.
 #include "cli/CliBook.h"
 #include "cli/CliCommand.h"
 

@@ -1,3 +1,4 @@
+// savorbridge-cli menus: shows the menus of a menu file as JSON.
 #include "cli/CliCommand.h"
 #include "core/menus/MenuFile.h"
 

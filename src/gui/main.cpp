@@ -1,3 +1,4 @@
+// The Savorbridge program: the Qt application, the real profile, prompts and HTTP, and the app object.
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeApp.h"
 #include "gui/platform/QtHttpClient.h"

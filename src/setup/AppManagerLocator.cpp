@@ -1,3 +1,4 @@
+// Reading the application manager's path from the profile, or finding it on absolute PATH entries.
 #include "setup/AppManagerLocator.h"
 
 #include "setup/LauncherCommandLine.h"

@@ -1,3 +1,4 @@
+// The setup launcher's look-up of the Pocket PC application manager: the profile's key, then the PATH.
 #pragma once
 
 #include <filesystem>

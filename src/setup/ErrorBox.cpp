@@ -1,3 +1,4 @@
+// Writing the launcher's error to standard error and, when a display answers, showing it in a box.
 #include "setup/ErrorBox.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The setup launcher's error report: a message box when there is a display, standard error always.
 #pragma once
 
 #include <string>

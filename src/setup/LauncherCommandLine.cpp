@@ -1,3 +1,4 @@
+// Taking the folder out of a quoted or plain program path, and joining a file name to it.
 #include "setup/LauncherCommandLine.h"
 
 std::optional<std::string> LauncherCommandLine::Directory(std::string_view commandLine) {

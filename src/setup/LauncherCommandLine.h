@@ -1,3 +1,4 @@
+// The setup launcher's own folder, taken from the command that started it.
 #pragma once
 
 #include <optional>

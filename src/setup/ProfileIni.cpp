@@ -1,3 +1,4 @@
+// Finding a key path in the INI profile's sections, undoing its escapes and quotes.
 #include "setup/ProfileIni.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Reads one value from the program's INI profile without linking the program's profile classes.
 #pragma once
 
 #include <filesystem>

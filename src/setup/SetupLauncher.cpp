@@ -1,3 +1,4 @@
+// Reading "setup.ini" beside the launcher, finding the manager or installer, and starting it.
 #include "setup/SetupLauncher.h"
 
 #include "setup/AppManagerLocator.h"

@@ -1,3 +1,4 @@
+// The setup launcher: hands the Pocket PC installation to the application manager or an installer.
 #pragma once
 
 #include <cstddef>

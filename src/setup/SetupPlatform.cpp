@@ -1,3 +1,4 @@
+// The launcher's executable folder, profile path and PATH, and starting programs without waiting.
 #include "setup/SetupPlatform.h"
 
 #include "setup/LauncherCommandLine.h"

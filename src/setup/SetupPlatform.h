@@ -1,3 +1,4 @@
+// The few system services the setup launcher uses: folders, the profile's path, starting programs.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The setup launcher program: runs the launcher with the path it was started by.
 #include "setup/SetupLauncher.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The check list of open books that Save shows when more than one book is open.
 #pragma once
 
 #include <optional>

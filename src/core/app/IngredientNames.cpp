@@ -1,3 +1,4 @@
+// Loading and saving the ingredient name list, choosing its file, and adding a typed name.
 #include "core/app/IngredientNames.h"
 
 #include "core/platform/AtomicFile.h"

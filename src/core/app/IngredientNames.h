@@ -1,3 +1,4 @@
+// The ingredient names offered while typing ingredient lines, kept in "ingredients.txt".
 #pragma once
 
 #include <filesystem>

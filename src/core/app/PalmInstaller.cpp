@@ -1,3 +1,4 @@
+// Looking for the Palm application under "Palm/" of the program folder, then in the folder itself.
 #include "core/app/PalmInstaller.h"
 
 std::optional<std::filesystem::path> PalmInstaller::FindPrc(const std::filesystem::path& programFolder) {

@@ -1,3 +1,4 @@
+// The Palm install command: finding the handheld application in the program folder.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Adding up an item's size for the handheld, and the note shown when it is too large.
 #include "core/app/PalmSizeNote.h"
 
 #include "core/quantities/IngredientParts.h"

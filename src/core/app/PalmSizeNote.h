@@ -1,3 +1,4 @@
+// The room an item takes in a handheld's recipe database, and the warning when it would not fit.
 #pragma once
 
 #include <cstddef>

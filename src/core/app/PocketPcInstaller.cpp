@@ -1,3 +1,4 @@
+// Looking for the Pocket PC setup launcher under "PocketPC/" of the program folder.
 #include "core/app/PocketPcInstaller.h"
 
 std::optional<std::filesystem::path> PocketPcInstaller::FindSetup(const std::filesystem::path& programFolder) {

@@ -1,3 +1,4 @@
+// The Pocket PC install command: finding the setup launcher in the program folder.
 #pragma once
 
 #include <filesystem>

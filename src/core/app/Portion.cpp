@@ -1,3 +1,4 @@
+// Reading a typed portion, writing it, and stepping it larger or smaller.
 #include "core/app/Portion.h"
 
 #include <algorithm>

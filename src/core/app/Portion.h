@@ -1,3 +1,4 @@
+// The portion recipes are scaled by, as numerator : denominator.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Reading the program's arguments: the switches, and the first other word as the book to open.
 #include "core/app/StartupCommandLine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What the program's arguments ask for: a book to open, and whether to show the splash window.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The upgrade check's request, the version it reads from the answer, and the one-time notice.
 #include "core/app/UpgradeCheck.h"
 
 #include "core/app/Version.h"

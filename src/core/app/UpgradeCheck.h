@@ -1,3 +1,4 @@
+// Asks the maker's web host for the newest release and tells the user once about each newer one.
 #pragma once
 
 #include "core/platform/HttpClient.h"

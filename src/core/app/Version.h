@@ -1,3 +1,4 @@
+// This release's number and version text.
 #pragma once
 
 // This release. The upgrade check compares the number with the one the

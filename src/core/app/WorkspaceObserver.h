@@ -1,3 +1,4 @@
+// How the panes follow the workspace: books opened and closed, objects added and deleted, menus changed.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The ids of the program's commands, grouped by the menu they belong to.
 #pragma once
 
 // The ids of the program's commands. Menus, toolbars, accelerators, context

@@ -1,3 +1,4 @@
+// Routing a command, or asking for its state, through the targets in order.
 #include "core/commands/CommandRouter.h"
 
 bool CommandRouter::Route(int id) const {

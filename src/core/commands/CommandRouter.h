@@ -1,3 +1,4 @@
+// Offers a command to the parts of the program in order until one claims it.
 #pragma once
 
 #include "core/commands/CommandTarget.h"

@@ -1,3 +1,4 @@
+// The command texts and action names, the menu bar, the accelerators and the three toolbars.
 #include "core/commands/CommandTable.h"
 
 #include "core/commands/CommandIds.h"

@@ -1,3 +1,4 @@
+// The texts of the commands, the menu bar's layout, the keys and the toolbars' buttons.
 #pragma once
 
 #include <array>

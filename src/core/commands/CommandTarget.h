@@ -1,3 +1,4 @@
+// A part of the program that may handle commands, and the state a command shows in menus and toolbars.
 #pragma once
 
 // What a command looks like in menus and on toolbars at the moment.

@@ -1,3 +1,4 @@
+// Building the display page of an item with its pictures, or the home page of the open books.
 #include "core/display/DisplayPage.h"
 
 #include "core/model/CRecipe.h"

@@ -1,3 +1,4 @@
+// The page the display view shows for an item: the home page, or a book, chapter or recipe page.
 #pragma once
 
 #include "core/app/CSBDocBase.h"

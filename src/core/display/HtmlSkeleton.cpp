@@ -1,3 +1,4 @@
+// The skeleton page's script, its nonce and its content policy.
 #include "core/display/HtmlSkeleton.h"
 
 #include <random>

@@ -1,3 +1,4 @@
+// The fixed page every display is written into, whose own script alone may run.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Allowing a local file by normalised path when it is a picture on show or lies in an allowed folder.
 #include "core/display/LocalFilePolicy.h"
 
 #include <algorithm>

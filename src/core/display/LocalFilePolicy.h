@@ -1,3 +1,4 @@
+// Which local files a displayed page may load: the item's pictures and the program's image folders.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Adding a grid's caption and data cells to an HTML table, styled and escaped.
 #include "core/grid/GridHtmlTable.h"
 
 GridHtmlTable::GridHtmlTable(const std::vector<std::string>& captions, const GridHtmlStyles& styles)

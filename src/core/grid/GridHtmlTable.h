@@ -1,3 +1,4 @@
+// Builds the HTML table of a grid for a generated page: a caption row, then the data rows.
 #pragma once
 
 #include "core/platform/ColorRef.h"

@@ -1,3 +1,4 @@
+// A stable sort of grid rows on case-folded or numeric cell texts, each prepared once.
 #include "core/grid/GridSorter.h"
 
 #include <algorithm>

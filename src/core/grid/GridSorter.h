@@ -1,3 +1,4 @@
+// The grid's row ordering, by a primary column and the previous sort's column as a tie-breaker.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Writing grid rows as fixed-width or delimited lines, and reading them back.
 #include "core/grid/GridTextFormat.h"
 
 #include "core/platform/TextCodec.h"

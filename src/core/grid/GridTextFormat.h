@@ -1,3 +1,4 @@
+// The grid's plain-text exchange formats: fixed-width columns under a dash line, and delimited fields.
 #pragma once
 
 #include <istream>

@@ -1,3 +1,4 @@
+// Finding the markers of an exported recipe page and taking the plain text after each, entities decoded.
 #include "core/io/ExportedPageReader.h"
 
 #include "core/model/CRecipe.h"

@@ -1,3 +1,4 @@
+// Reads a recipe back from a page of the program's own HTML export through its comment markers.
 #pragma once
 
 #include <string>

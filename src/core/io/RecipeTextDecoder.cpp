@@ -1,3 +1,4 @@
+// Decoding recipe text line by line, guessing between Windows-1252 and code page 437 for non-UTF-8 lines.
 #include "core/io/RecipeTextDecoder.h"
 
 #include "core/platform/TextCodec.h"

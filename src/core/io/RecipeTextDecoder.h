@@ -1,3 +1,4 @@
+// Turns the bytes of a recipe text file into UTF-8 with line feeds only.
 #pragma once
 
 #include <string>

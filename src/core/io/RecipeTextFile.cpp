@@ -1,3 +1,4 @@
+// Reading a recipe text file into a book and writing a book as text, whole-file.
 #include "core/io/RecipeTextFile.h"
 
 #include "core/io/RecipeTextDecoder.h"

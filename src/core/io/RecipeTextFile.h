@@ -1,3 +1,4 @@
+// Recipe text files on disk: reading any of the text formats into a book, writing the program's own text.
 #pragma once
 
 #include "core/io/RecipeTextWalker.h"

@@ -1,3 +1,4 @@
+// Recognising the header and end lines of the own, Meal-Master, MasterCook and Now You're Cooking! formats.
 #include "core/io/RecipeTextHeader.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The recipe text formats, and what a line of a recipe text file announces: a header, block or end.
 #pragma once
 
 #include <optional>

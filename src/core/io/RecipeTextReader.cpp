@@ -1,3 +1,4 @@
+// The readers of each recipe text format: labelled fields, ingredient lists, directions and text blocks.
 #include "core/io/RecipeTextReader.h"
 
 #include "core/model/CRecipe.h"

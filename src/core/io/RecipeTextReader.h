@@ -1,3 +1,4 @@
+// Reads one record of a recipe text file: a recipe in one of four formats, a book or chapter block, free text.
 #pragma once
 
 #include "core/io/RecipeTextHeader.h"

@@ -1,3 +1,4 @@
+// Finding each recipe by its header line, placing it in the book or chapter, and counting stray lines.
 #include "core/io/RecipeTextWalker.h"
 
 #include "core/model/CRecipeBook.h"

@@ -1,3 +1,4 @@
+// Walks a text of recipes in any mix of formats and places them in a book in file order.
 #pragma once
 
 #include "core/io/RecipeTextReader.h"

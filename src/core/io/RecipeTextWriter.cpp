@@ -1,3 +1,4 @@
+// Writing book, chapter and recipe blocks, with paragraphs wrapped by characters, not bytes.
 #include "core/io/RecipeTextWriter.h"
 
 #include "core/model/CRecipeBook.h"

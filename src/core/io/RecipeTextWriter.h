@@ -1,3 +1,4 @@
+// Writes the program's own plain text: "BOOK", "CHAPTER" and "RECIPE" blocks, wrapped at 80 columns.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Finding the end of the current line once and moving on to the next.
 #include "core/io/TextLineCursor.h"
 
 std::size_t TextLineCursor::LineEnd() const {

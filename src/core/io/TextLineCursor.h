@@ -1,3 +1,4 @@
+// Walks the lines of a text with line-feed ends, however long a line runs.
 #pragma once
 
 #include <cstddef>

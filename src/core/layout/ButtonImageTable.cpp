@@ -1,3 +1,4 @@
+// The common button pictures and the program's own named buttons, registered by keyword.
 #include "core/layout/ButtonImageTable.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// Which button captions are picture names, and the pictures they stand for.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// Reading and writing a dialog's "left top right bottom" profile entry, rejecting damaged ones.
 #include "core/layout/DialogPlacement.h"
 
 #include "core/platform/Profile.h"

@@ -1,3 +1,4 @@
+// A dialog's remembered screen rectangle, kept in the profile per template id.
 #pragma once
 
 #include "core/layout/LayoutList.h"

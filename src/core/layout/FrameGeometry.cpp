@@ -1,3 +1,4 @@
+// Clamping a stored window placement, and sizing the navigation pane above the comment window.
 #include "core/layout/FrameGeometry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The arithmetic of the main window's placement and of the split between navigation pane and comments.
 #pragma once
 
 #include <optional>

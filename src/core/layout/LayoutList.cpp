@@ -1,3 +1,4 @@
+// Moving and growing a dialog's controls from their first rectangles, whole or half the change.
 #include "core/layout/LayoutList.h"
 
 namespace {

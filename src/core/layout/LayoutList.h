@@ -1,3 +1,4 @@
+// Where each control of a resizable dialog goes when the dialog changes size.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Placing the progress bar after the label, on the next 50-pixel step.
 #include "core/layout/ProgressBarPlacement.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Where the status bar's progress bar goes inside its pane.
 #pragma once
 
 // Where the status-bar progress bar goes inside its pane: after the label, on

@@ -1,3 +1,4 @@
+// Matching a date against a menu's rule, the n-th weekday of the month included.
 #include "core/menus/CMenuRule.h"
 
 bool CMenuRule::MatchesDate(const std::chrono::year_month_day& date) const {

@@ -1,3 +1,4 @@
+// When a menu applies: conditions on day, weekday, month and year.
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// A meal's items: linking them to recipes by id or title, merging meals, and the meal in the archive.
 #include "core/menus/CSBMeal.h"
 
 #include "core/model/ArchiveError.h"

@@ -1,3 +1,4 @@
+// A named meal of a menu and the recipes and free items planned for it.
 #pragma once
 
 #include <cstdint>

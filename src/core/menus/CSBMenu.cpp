@@ -1,3 +1,4 @@
+// A menu's meals, linking its items to the open books, and the menu in the archive from every old schema on.
 #include "core/menus/CSBMenu.h"
 
 #include "core/model/ArchiveClass.h"

@@ -1,3 +1,4 @@
+// A menu: named meals planned for the days its rule matches.
 #pragma once
 
 #include "core/menus/CMenuRule.h"

@@ -1,3 +1,4 @@
+// Reading and writing the menu file, keeping what comes before a damaged menu.
 #include "core/menus/MenuFile.h"
 
 #include "core/model/ArchiveReader.h"

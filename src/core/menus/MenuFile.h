@@ -1,3 +1,4 @@
+// The ".sbm" file of the menus: banner, counters, last menu id and the menus.
 #pragma once
 
 #include "core/menus/CSBMenu.h"

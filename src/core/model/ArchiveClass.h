@@ -1,3 +1,4 @@
+// The run-time description of a stored class: stream name, schema, base and factory.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The error that ends the read of a damaged or foreign object stream.
 #pragma once
 
 #include <stdexcept>

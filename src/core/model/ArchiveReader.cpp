@@ -1,3 +1,4 @@
+// Reading the object stream: numbers, narrow and wide strings, counts, class tags and objects by reference.
 #include "core/model/ArchiveReader.h"
 
 #include "core/model/ArchiveClass.h"

@@ -1,3 +1,4 @@
+// The reader of the object stream of book and menu files, buffered and refusing to read on after damage.
 #pragma once
 
 #include "core/model/ArchiveError.h"

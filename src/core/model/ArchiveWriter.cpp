@@ -1,3 +1,4 @@
+// Writing the object stream: numbers, strings in 8-bit or wide form, counts, class tags and objects.
 #include "core/model/ArchiveWriter.h"
 
 #include "core/model/ArchiveClass.h"

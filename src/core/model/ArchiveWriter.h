@@ -1,3 +1,4 @@
+// The writer of the little-endian object stream of book and menu files.
 #pragma once
 
 #include <cstdint>

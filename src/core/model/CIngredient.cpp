@@ -1,3 +1,4 @@
+// An ingredient line: editing, comparing, combining and scaling it, its display units, and the archive.
 #include "core/model/CIngredient.h"
 
 #include "core/model/ArchiveClass.h"

@@ -1,3 +1,4 @@
+// One ingredient line of a recipe: amount, unit, description and link to a food item.
 #pragma once
 
 #include "core/model/CObject.h"

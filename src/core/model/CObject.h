@@ -1,3 +1,4 @@
+// The base of every class stored in an object archive.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// A recipe's ingredients, its place in book and chapter, merging with a partner, and the archive.
 #include "core/model/CRecipe.h"
 
 #include "core/model/ArchiveClass.h"

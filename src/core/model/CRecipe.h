@@ -1,3 +1,4 @@
+// One recipe: ingredient lines, comments, keywords, preparation time, servings and favourite mark.
 #pragma once
 
 #include "core/model/CIngredient.h"

@@ -1,3 +1,4 @@
+// A book's chapters, recipes, favourites and deleted ids, and the book in the archive from every version on.
 #include "core/model/CRecipeBook.h"
 
 #include "core/model/ArchiveClass.h"

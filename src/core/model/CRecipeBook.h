@@ -1,3 +1,4 @@
+// A recipe book, the unit of storage: its chapters, its recipes outside any chapter, and its bookkeeping.
 #pragma once
 
 #include "core/model/CRecipe.h"

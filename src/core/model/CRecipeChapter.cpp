@@ -1,3 +1,4 @@
+// A chapter's recipes, its copy, and the chapter in the archive, kept up to any damage.
 #include "core/model/CRecipeChapter.h"
 
 #include "core/model/ArchiveClass.h"

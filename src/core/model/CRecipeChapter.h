@@ -1,3 +1,4 @@
+// A chapter of a recipe book: an introduction and the recipes in it.
 #pragma once
 
 #include "core/model/CRecipe.h"

@@ -1,3 +1,4 @@
+// The shared part of the book's nodes: texts, pictures, merging with a partner, and the archive.
 #include "core/model/CRecipeObj.h"
 
 #include "core/model/ArchiveClass.h"

@@ -1,3 +1,4 @@
+// What every node of a recipe book shares: title, text, icon, pictures, id and change counters.
 #pragma once
 
 #include "core/model/CObject.h"

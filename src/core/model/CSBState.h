@@ -1,3 +1,4 @@
+// The view state of a model object in the panes' trees: expanded, current, ticked.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The mix-in that gives a model node its change counters for handheld synchronisation.
 #pragma once
 
 #include "core/model/SyncPair.h"

@@ -1,3 +1,4 @@
+// The icon categories, their id ranges, names and emoji glyphs.
 #include "core/model/IconCatalog.h"
 
 #include "core/platform/StringTable.h"

@@ -1,3 +1,4 @@
+// The catalogue of pictures a book, chapter or recipe can carry, in five categories.
 #pragma once
 
 #include <string>

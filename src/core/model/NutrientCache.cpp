@@ -1,3 +1,4 @@
+// Setting the cached nutrient values of a recipe, and storing and loading them.
 #include "core/model/NutrientCache.h"
 
 #include "core/model/ArchiveReader.h"

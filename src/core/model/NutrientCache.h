@@ -1,3 +1,4 @@
+// The nutrient values a recipe keeps between runs, in their stored form.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The amount notation and unit arithmetic the model asks for, answered by the quantities module.
 #pragma once
 
 #include <optional>

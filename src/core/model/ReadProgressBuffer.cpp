@@ -1,3 +1,4 @@
+// Taking the source a block at a time and reporting the bytes read after each.
 #include "core/model/ReadProgressBuffer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A stream buffer that reports how far a long read has come.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Opening, reading with progress, and saving ".rcp" book files, with the user told of damage.
 #include "core/model/RecipeBookFile.h"
 
 #include "core/model/ArchiveReader.h"

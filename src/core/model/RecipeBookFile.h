@@ -1,3 +1,4 @@
+// Reading and writing ".rcp" files: the version banner, then the book as one archive object.
 #pragma once
 
 #include "core/model/CRecipeBook.h"

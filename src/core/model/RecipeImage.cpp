@@ -1,3 +1,4 @@
+// Storing a picture's file in the archive in chunks, and extracting it again to a new file.
 #include "core/model/RecipeImage.h"
 
 #include "core/model/ArchiveReader.h"

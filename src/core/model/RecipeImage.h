@@ -1,3 +1,4 @@
+// One picture of a book, chapter or recipe, extracted to a temporary file while the book is open.
 #pragma once
 
 #include <filesystem>

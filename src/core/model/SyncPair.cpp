@@ -1,3 +1,4 @@
+// Marking a node synchronised, settling its counters, and comparing them with a peer's.
 #include "core/model/SyncPair.h"
 
 #include <algorithm>

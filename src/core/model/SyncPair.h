@@ -1,3 +1,4 @@
+// The change counters of a model node or side data: current count and count at the last sync.
 #pragma once
 
 #include <cstdint>

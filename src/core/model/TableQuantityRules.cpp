@@ -1,3 +1,4 @@
+// Answering the model's amount and unit questions from the unit tables.
 #include "core/model/TableQuantityRules.h"
 
 #include "core/quantities/AmountNotation.h"

@@ -1,3 +1,4 @@
+// The model's amount and unit arithmetic on the program's own notation and unit tables.
 #pragma once
 
 #include "core/model/QuantityRules.h"

@@ -1,3 +1,4 @@
+// Comparing texts ignoring case, and trimming spaces, tabs and line breaks.
 #include "core/model/TextCompare.h"
 
 #include <algorithm>

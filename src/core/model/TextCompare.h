@@ -1,3 +1,4 @@
+// Case-insensitive comparison and trimming of the model's texts.
 #pragma once
 
 #include <string_view>

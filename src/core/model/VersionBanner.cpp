@@ -1,3 +1,4 @@
+// The banners of every file version, and reading the banner at the start of a file.
 #include "core/model/VersionBanner.h"
 
 #include "core/model/ArchiveError.h"

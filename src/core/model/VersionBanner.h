@@ -1,3 +1,4 @@
+// The sentence that opens every book and menu file, and the file version it stands for.
 #pragma once
 
 #include <optional>

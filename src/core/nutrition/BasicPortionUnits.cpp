@@ -1,3 +1,4 @@
+// The table of common weight and volume words and their sizes in grams and millilitres.
 #include "core/nutrition/BasicPortionUnits.h"
 
 #include <algorithm>

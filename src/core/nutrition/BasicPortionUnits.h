@@ -1,3 +1,4 @@
+// The built-in kitchen weights and volumes, by the words USDA uses in its measure descriptions.
 #pragma once
 
 #include "core/nutrition/PortionUnits.h"

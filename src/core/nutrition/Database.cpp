@@ -1,3 +1,4 @@
+// The nutrient database's tables, id counters, portion matching, search index and saving.
 #include "core/nutrition/Database.h"
 
 #include "core/nutrition/BasicPortionUnits.h"

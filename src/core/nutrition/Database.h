@@ -1,3 +1,4 @@
+// The nutrient database: USDA food composition data with the user's additions, in one folder.
 #pragma once
 
 #include "core/nutrition/EquationDef.h"

@@ -1,3 +1,4 @@
+// Reading the definitions file element by element, and writing it in the same line-per-element layout.
 #include "core/nutrition/DefinitionsFile.h"
 
 #include "core/nutrition/Database.h"

@@ -1,3 +1,4 @@
+// "SBNutrient.xml": the food groups, sub-groups, nutrient definitions and equations.
 #pragma once
 
 #include <string>

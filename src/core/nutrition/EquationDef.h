@@ -1,3 +1,4 @@
+// A user's nutrient equation: name, expression and whether it is loaded.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Evaluating an equation's sums, products, signs, parentheses, codes and references, depth-limited.
 #include "core/nutrition/ExpressionReader.h"
 
 #include <charconv>

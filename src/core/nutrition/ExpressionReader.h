@@ -1,3 +1,4 @@
+// The reader of nutrient equation arithmetic, with missing values and "$" and "@" names.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Decoding and encoding nutrient file text, and reading and writing numbers independent of the locale.
 #include "core/nutrition/FileText.h"
 
 #include "core/platform/FileError.h"

@@ -1,3 +1,4 @@
+// Text helpers of the nutrient database files: encoding, whole-file reads, numbers.
 #pragma once
 
 #include <filesystem>

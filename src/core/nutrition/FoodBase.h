@@ -1,3 +1,4 @@
+// What food groups, sub-groups and food items share: id, name and whether the record shipped.
 #pragma once
 
 #include <string>

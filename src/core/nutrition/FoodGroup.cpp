@@ -1,3 +1,4 @@
+// Finding, adding and taking out the sub-groups of a food category.
 #include "core/nutrition/FoodGroup.h"
 
 namespace Nutrient {

@@ -1,3 +1,4 @@
+// A food category of the nutrient database, owning its sub-groups.
 #pragma once
 
 #include "core/nutrition/FoodBase.h"

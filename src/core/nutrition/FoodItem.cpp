@@ -1,3 +1,4 @@
+// A food item's nutrient values, its measures, and the portion last chosen.
 #include "core/nutrition/FoodItem.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A food with its nutrient values per 100 g and its portions.
 #pragma once
 
 #include "core/nutrition/FoodBase.h"

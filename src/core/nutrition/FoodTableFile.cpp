@@ -1,3 +1,4 @@
+// Reading the food tables by their header's columns, and writing the user's table.
 #include "core/nutrition/FoodTableFile.h"
 
 #include "core/nutrition/Database.h"

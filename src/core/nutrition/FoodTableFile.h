@@ -1,3 +1,4 @@
+// "SBNutrient.csv" and "UserNutrient.csv": one food item a line, comma separated.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Writing the nutrition label's texts, tables and cells as the page writer would.
 #include "core/nutrition/LabelHtml.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The few HTML objects the nutrition label is made of: text, table and cell.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// One portion of a food item and its weight in grams.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// One nutrient of the database: name, unit, equation code and place on the label.
 #pragma once
 
 #include <string>

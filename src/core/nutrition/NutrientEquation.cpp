@@ -1,3 +1,4 @@
+// An ingredient's food portion, and evaluating codes and equations once each, refusing cycles.
 #include "core/nutrition/NutrientEquation.h"
 
 #include "core/nutrition/Database.h"

@@ -1,3 +1,4 @@
+// Evaluates nutrient codes and the user's equations for the portion of an ingredient.
 #pragma once
 
 #include <string>

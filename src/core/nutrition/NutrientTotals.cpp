@@ -1,3 +1,4 @@
+// Adding up nutrient totals, their stored form, the handheld text and the label.
 #include "core/nutrition/NutrientTotals.h"
 
 #include "core/model/NutrientCache.h"

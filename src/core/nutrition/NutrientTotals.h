@@ -1,3 +1,4 @@
+// Nutrient amounts and equation values summed over ingredients, recipes or days, with their error bits.
 #pragma once
 
 #include "core/nutrition/LabelHtml.h"

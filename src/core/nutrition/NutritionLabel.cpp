@@ -1,3 +1,4 @@
+// The label's heading, its nutrients block by block with indented parts, and its error lines.
 #include "core/nutrition/NutritionLabel.h"
 
 #include "core/nutrition/Database.h"

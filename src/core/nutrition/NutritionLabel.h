@@ -1,3 +1,4 @@
+// Lays out the "Nutrition Facts" label of a totals table, as on a food package.
 #pragma once
 
 #include "core/nutrition/LabelHtml.h"

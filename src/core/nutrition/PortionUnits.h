@@ -1,3 +1,4 @@
+// Looking up units by name for matching an ingredient against a food's portions.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Where the nutrient database's long steps report their progress.
 #pragma once
 
 #include <string_view>

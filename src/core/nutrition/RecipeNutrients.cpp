@@ -1,3 +1,4 @@
+// Filling a recipe's nutrient table, and its totals, handheld text and label from it.
 #include "core/nutrition/RecipeNutrients.h"
 
 #include "core/model/CRecipe.h"

@@ -1,3 +1,4 @@
+// A recipe's nutrients through the table it keeps, filled from its linked ingredients on first need.
 #pragma once
 
 #include "core/nutrition/LabelHtml.h"

@@ -1,3 +1,4 @@
+// Finding, adding and removing the food items of a sub-category.
 #include "core/nutrition/SubGroup.h"
 
 #include "core/nutrition/FoodItem.h"

@@ -1,3 +1,4 @@
+// A sub-category of a food group, listing its items in the order they came.
 #pragma once
 
 #include "core/nutrition/FoodBase.h"

@@ -1,3 +1,4 @@
+// Finding a unit in the program's unit tables and giving its size in grams or millilitres.
 #include "core/nutrition/TablePortionUnits.h"
 
 #include "core/nutrition/BasicPortionUnits.h"

@@ -1,3 +1,4 @@
+// Portion matching through the program's unit tables, with the built-in words as fallback.
 #pragma once
 
 #include "core/nutrition/PortionUnits.h"

@@ -1,3 +1,4 @@
+// Finding the program and data folders from the executable and XDG, and seeding the data folder.
 #include "core/platform/AppFolders.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Where the program's files live: the shipped program folder and the user's data folder.
 #pragma once
 
 #include <filesystem>

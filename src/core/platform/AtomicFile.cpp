@@ -1,3 +1,4 @@
+// Reading a file whole, and writing one whole through a temporary file renamed over the target.
 #include "core/platform/AtomicFile.h"
 
 #include "core/platform/AtomicFileWriter.h"

@@ -1,3 +1,4 @@
+// Whole-file reads, and writes that never cost the user the previous copy of the file.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The temporary file beside the target: writing, syncing and renaming it, or removing it when abandoned.
 #include "core/platform/AtomicFileWriter.h"
 
 #include "core/platform/FileError.h"

@@ -1,3 +1,4 @@
+// A file written piece by piece beside its target and renamed over it only on commit.
 #pragma once
 
 #include <filesystem>

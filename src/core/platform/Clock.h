@@ -1,3 +1,4 @@
+// The time of day as the model sees it, and the system clock the program runs on.
 #pragma once
 
 #include <ctime>

@@ -1,3 +1,4 @@
+// A colour as the profile and the book files store it: red + 256 * green + 65536 * blue.
 #pragma once
 
 #include <cstdint>

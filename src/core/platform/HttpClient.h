@@ -1,3 +1,4 @@
+// Plain HTTP GET to the maker's web host, answered later through a callback.
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The per-user preference store: integer and string keys in backslash-separated sections.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The program's English texts, one entry per string id.
 #include "core/platform/StringTable.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The program's texts by string id: messages, labels and lists of labels.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The Windows-1252 and code page 437 tables, and the UTF-8 and UTF-16 coding and decoding.
 #include "core/platform/TextCodec.h"
 
 #include <array>

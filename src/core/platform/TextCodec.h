@@ -1,3 +1,4 @@
+// Conversions between UTF-8 in memory and the 8-bit and UTF-16 text of files and other programs.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Everything the core asks the user: questions, messages and file and folder choices.
 #pragma once
 
 #include <filesystem>

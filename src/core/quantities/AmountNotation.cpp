@@ -1,3 +1,4 @@
+// Reading and writing amount text: whole numbers, fractions, the ¼ ½ ¾ characters, decimals and ranges.
 #include "core/quantities/AmountNotation.h"
 
 #include <array>

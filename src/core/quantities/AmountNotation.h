@@ -1,3 +1,4 @@
+// Amounts kept as text (1-1/2, ¾, 0.75, 2--3): reading them as numbers, writing and scaling them.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// A unit of measure and its conversion target, and converting amounts between units of one family.
 #include "core/quantities/CUnit.h"
 
 #include "core/quantities/AmountNotation.h"

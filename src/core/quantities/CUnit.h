@@ -1,3 +1,4 @@
+// One unit of measure: its size in its family's base unit, its display name and conversion target.
 #pragma once
 
 #include <string>

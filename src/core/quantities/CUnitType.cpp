@@ -1,3 +1,4 @@
+// A family of units of measure: adding its units and matching a unit text against them.
 #include "core/quantities/CUnitType.h"
 
 #include "core/platform/StringTable.h"

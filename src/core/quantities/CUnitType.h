@@ -1,3 +1,4 @@
+// One family of units of measure (length, area, volume, weight, temperature).
 #pragma once
 
 #include "core/quantities/CUnit.h"

@@ -1,3 +1,4 @@
+// Laying out an ingredient's amount, unit and description in each plain-text form, scaled and cut to width.
 #include "core/quantities/IngredientLine.h"
 
 #include "core/platform/TextCodec.h"

@@ -1,3 +1,4 @@
+// An ingredient as one line of plain text, in the forms of the "Ingredient Format" setting and of exports.
 #pragma once
 
 #include "core/quantities/IngredientParts.h"

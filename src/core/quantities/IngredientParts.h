@@ -1,3 +1,4 @@
+// The three texts of one ingredient line: amount, unit and description.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The ingredient text reader: two-column Meal-Master lines, continuations, sections and unit words.
 #include "core/quantities/IngredientText.h"
 
 #include "core/platform/TextCodec.h"

@@ -1,3 +1,4 @@
+// Splitting free ingredient text, typed or imported, into amount, unit and description lines.
 #pragma once
 
 #include "core/quantities/IngredientParts.h"

@@ -1,3 +1,4 @@
+// Building the unit families, the common cooking words, and the units' keys in the profile.
 #include "core/quantities/UnitTables.h"
 
 #include "core/platform/Profile.h"

@@ -1,3 +1,4 @@
+// The five unit families of the running program, with the user's display names and conversion targets.
 #pragma once
 
 #include "core/quantities/CUnitType.h"

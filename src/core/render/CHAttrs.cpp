@@ -1,3 +1,4 @@
+// Writing an HTML object's placement and size attributes.
 #include "core/render/CHAttrs.h"
 
 #include "core/render/HtmlText.h"

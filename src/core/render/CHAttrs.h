@@ -1,3 +1,4 @@
+// The attributes every object of a generated HTML page carries: colour, size and alignment.
 #pragma once
 
 #include "core/render/CHColor.h"

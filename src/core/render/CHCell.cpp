@@ -1,3 +1,4 @@
+// Writing a table cell as "<td>", with one span and a non-breaking space when empty.
 #include "core/render/CHCell.h"
 
 #include "core/render/HtmlText.h"

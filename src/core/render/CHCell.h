@@ -1,3 +1,4 @@
+// A table cell of a generated HTML page.
 #pragma once
 
 #include "core/render/CHObj.h"

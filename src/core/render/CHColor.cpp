@@ -1,3 +1,4 @@
+// Setting a page colour from components, packed RGB, a settings colour or text, and writing it.
 #include "core/render/CHColor.h"
 
 #include <charconv>

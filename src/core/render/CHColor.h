@@ -1,3 +1,4 @@
+// A colour of a generated HTML page, set only when all three components are.
 #pragma once
 
 #include "core/platform/ColorRef.h"

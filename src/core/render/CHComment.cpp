@@ -1,3 +1,4 @@
+// Writing an HTML comment and what follows it.
 #include "core/render/CHComment.h"
 
 void CHComment::AppendHtml(std::string& out) const {

@@ -1,3 +1,4 @@
+// An HTML comment of a generated page, used as a marker to read exported pages back.
 #pragma once
 
 #include "core/render/CHObj.h"

@@ -1,3 +1,4 @@
+// Writing a frame and, first, its document's own file, referred to relative to the frameset.
 #include "core/render/CHFrame.h"
 
 #include "core/render/HtmlText.h"

@@ -1,3 +1,4 @@
+// A frame of a generated frameset, owning the document it shows.
 #pragma once
 
 #include "core/render/CHtmlWriter.h"

@@ -1,3 +1,4 @@
+// Writing a frameset with its rows or columns and its frames.
 #include "core/render/CHFrameSet.h"
 
 #include "core/render/HtmlText.h"

@@ -1,3 +1,4 @@
+// A frameset of a generated page, holding frames and nested framesets.
 #pragma once
 
 #include "core/render/CHObj.h"

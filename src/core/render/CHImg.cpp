@@ -1,3 +1,4 @@
+// Writing an image tag with its border and alternative text.
 #include "core/render/CHImg.h"
 
 #include "core/render/HtmlText.h"

@@ -1,3 +1,4 @@
+// An image of a generated HTML page.
 #pragma once
 
 #include "core/render/CHObj.h"

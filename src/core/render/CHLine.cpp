@@ -1,3 +1,4 @@
+// Writing a horizontal rule, its height as the rule's size.
 #include "core/render/CHLine.h"
 
 #include "core/render/HtmlText.h"

@@ -1,3 +1,4 @@
+// A horizontal rule of a generated HTML page.
 #pragma once
 
 #include "core/render/CHObj.h"

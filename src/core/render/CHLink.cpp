@@ -1,3 +1,4 @@
+// Writing a link with its anchor, target frame and underline choice.
 #include "core/render/CHLink.h"
 
 #include "core/render/HtmlText.h"

@@ -1,3 +1,4 @@
+// A link of a generated HTML page around its children.
 #pragma once
 
 #include "core/render/CHObj.h"

@@ -1,3 +1,4 @@
+// Writing a node's HTML and that of its children.
 #include "core/render/CHObj.h"
 
 #include "core/render/HtmlText.h"

@@ -1,3 +1,4 @@
+// A node of a generated HTML page, owning its children, and the kinds containers filter by.
 #pragma once
 
 #include "core/render/CHAttrs.h"

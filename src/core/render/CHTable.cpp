@@ -1,3 +1,4 @@
+// Writing a table, breaking its cells into rows by column span and colouring even and odd rows.
 #include "core/render/CHTable.h"
 
 #include "core/render/HtmlText.h"

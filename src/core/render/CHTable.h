@@ -1,3 +1,4 @@
+// A table of a generated HTML page whose cells flow into rows.
 #pragma once
 
 #include "core/render/CHCell.h"

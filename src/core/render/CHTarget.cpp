@@ -1,3 +1,4 @@
+// Writing a named anchor.
 #include "core/render/CHTarget.h"
 
 void CHTarget::AppendHtml(std::string& out) const {

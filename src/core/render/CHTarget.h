@@ -1,3 +1,4 @@
+// A named anchor of a generated HTML page that links jump to.
 #pragma once
 
 #include "core/render/CHObj.h"

@@ -1,3 +1,4 @@
+// Writing text inside its paragraph, font, bold and italic markup.
 #include "core/render/CHText.h"
 
 #include "core/render/HtmlText.h"

@@ -1,3 +1,4 @@
+// Text of a generated HTML page with optional paragraph, font, bold and italic markup.
 #pragma once
 
 #include "core/render/CHObj.h"

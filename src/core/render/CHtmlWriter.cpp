@@ -1,3 +1,4 @@
+// Writing an HTML document's head and body, and its file.
 #include "core/render/CHtmlWriter.h"
 
 #include "core/platform/AtomicFile.h"

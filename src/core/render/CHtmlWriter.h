@@ -1,3 +1,4 @@
+// A whole generated HTML document, or the fragment of its children inside another page.
 #pragma once
 
 #include "core/render/CHObj.h"

@@ -1,3 +1,4 @@
+// A page's navigation bar, title, action links, grids of children, and a recipe's ingredients and servings.
 #include "core/render/CPageRenderer.h"
 
 #include "core/model/CRecipe.h"

@@ -1,3 +1,4 @@
+// Renders books, chapters and recipes as HTML pages for the display view and the HTML export.
 #pragma once
 
 #include "core/render/PageOptions.h"

@@ -1,3 +1,4 @@
+// The RTF header, styled paragraphs, tab lines as table rows, escapes, and book and recipe sections.
 #include "core/render/CRtfWriter.h"
 
 #include "core/model/CRecipe.h"

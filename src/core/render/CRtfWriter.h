@@ -1,3 +1,4 @@
+// Builds a Rich Text document in the fourteen text styles of the settings.
 #pragma once
 
 #include "core/settings/CSettings.h"

@@ -1,3 +1,4 @@
+// Writing one object's section of the single-file HTML export, ingredients included.
 #include "core/render/HtmlSectionWriter.h"
 
 #include "core/model/CRecipe.h"

@@ -1,3 +1,4 @@
+// The single-file HTML export: each book, chapter and recipe a section under a named anchor.
 #pragma once
 
 #include <string>

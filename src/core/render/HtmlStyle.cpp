@@ -1,3 +1,4 @@
+// Taking a text style's bold, italic, face, colour and size over into a page's text.
 #include "core/render/HtmlStyle.h"
 
 #include "core/render/CHText.h"

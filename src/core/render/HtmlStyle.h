@@ -1,3 +1,4 @@
+// Gives a text element of a generated page the look of one of the settings' text styles.
 #pragma once
 
 #include "core/settings/CTextStyle.h"

@@ -1,3 +1,4 @@
+// Appending numbers and attributes, trimming line feeds and replacing text for the writers.
 #include "core/render/HtmlText.h"
 
 #include <charconv>

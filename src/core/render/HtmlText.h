@@ -1,3 +1,4 @@
+// Small string helpers the HTML and RTF writers share.
 #pragma once
 
 #include <string>

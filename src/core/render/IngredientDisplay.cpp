@@ -1,3 +1,4 @@
+// An ingredient's amount converted to the unit's target, and the unit under its display name.
 #include "core/render/IngredientDisplay.h"
 
 #include "core/model/CIngredient.h"

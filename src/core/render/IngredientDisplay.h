@@ -1,3 +1,4 @@
+// The amount and unit a page or an export shows for an ingredient.
 #pragma once
 
 #include "core/quantities/IngredientParts.h"

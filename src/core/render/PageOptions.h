@@ -1,3 +1,4 @@
+// How a book, chapter or recipe page is rendered: for the display view or for an HTML export.
 #pragma once
 
 // How a book, chapter or recipe page is rendered: for the display view

@@ -1,3 +1,4 @@
+// Indexing and looking up words: tokens, quoted phrases, stop words and partial matches.
 #include "core/search/Dictionary.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The word index of the search: upper-cased words to the objects whose text holds them.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The preferences' profile keys: reading and writing styles, tabs, known books and the window placement.
 #include "core/settings/CSettings.h"
 
 #include "core/platform/Profile.h"

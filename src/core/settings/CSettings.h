@@ -1,3 +1,4 @@
+// The preferences record: defaults, read from the profile at start and written back whole at exit.
 #pragma once
 
 #include "core/settings/CTextStyle.h"

@@ -1,3 +1,4 @@
+// The HTML font size a display style's point size maps to.
 #include "core/settings/CTextStyle.h"
 
 int CTextStyle::HtmlSize() const {

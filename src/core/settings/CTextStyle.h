@@ -1,3 +1,4 @@
+// One of the fourteen display styles the pages, the RTF writer and the Appearance options share.
 #pragma once
 
 #include "core/platform/ColorRef.h"

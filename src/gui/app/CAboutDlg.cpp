@@ -1,3 +1,4 @@
+// Laying out the about box's picture, texts and Close button.
 #include "gui/app/CAboutDlg.h"
 
 #include "core/app/Version.h"

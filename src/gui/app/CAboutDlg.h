@@ -1,3 +1,4 @@
+// The about box: the program's picture, the legal notice and where to look for updates.
 #pragma once
 
 #include <QDialog>

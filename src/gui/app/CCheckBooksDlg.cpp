@@ -1,3 +1,4 @@
+// The modal list of book titles with tick boxes, and the ticks the user leaves.
 #include "gui/app/CCheckBooksDlg.h"
 
 #include <QDialog>

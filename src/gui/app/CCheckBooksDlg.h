@@ -1,3 +1,4 @@
+// The check list of open books that Save shows, as a modal dialog.
 #pragma once
 
 #include "core/app/BookChecklist.h"

@@ -1,3 +1,4 @@
+// Start-up and exit: folders, the nutrient database, the main window, the first-run or upgrade step.
 #include "gui/app/CSavorbridgeApp.h"
 
 #include "core/app/PocketPcInstaller.h"

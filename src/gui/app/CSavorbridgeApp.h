@@ -1,3 +1,4 @@
+// The application object: prepares the process, creates the main window and opens what start-up asks for.
 #pragma once
 
 #include "core/app/StartupCommandLine.h"

@@ -1,3 +1,4 @@
+// The document's commands (new items, property sheets, timer, display history, clipboard, portion) and signals.
 #include "gui/app/CSavorbridgeDoc.h"
 
 #include "core/commands/CommandIds.h"

@@ -1,3 +1,4 @@
+// The one document of the running program: the workspace with the file commands, signalling its changes.
 #pragma once
 
 #include "core/app/CSBDocBase.h"

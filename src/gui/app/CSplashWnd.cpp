@@ -1,3 +1,4 @@
+// Showing, painting and hiding the splash picture, swallowing input while it is up.
 #include "gui/app/CSplashWnd.h"
 
 #include "core/app/Version.h"

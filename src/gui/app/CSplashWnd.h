@@ -1,3 +1,4 @@
+// The picture shown while the program starts, until a second has passed and the books are open.
 #pragma once
 
 #include <QPixmap>

@@ -1,3 +1,4 @@
+// Drawing the picture of each named button keyword.
 #include "gui/controls/ButtonArt.h"
 
 #include <QFont>

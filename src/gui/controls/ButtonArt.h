@@ -1,3 +1,4 @@
+// The pictures of the named buttons, drawn by the program at 16 x 16.
 #pragma once
 
 #include <QPixmap>

@@ -1,3 +1,4 @@
+// Cutting an image out of a bitmap strip, mapping its light grey, and painting it.
 #include "gui/controls/CBitmapCtrl.h"
 
 #include <QPainter>

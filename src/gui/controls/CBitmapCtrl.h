@@ -1,3 +1,4 @@
+// A picture on a dialog: a whole bitmap or one image of a strip, its grey mapped to the window colour.
 #pragma once
 
 #include <QPixmap>

@@ -1,3 +1,4 @@
+// Painting a colour button's swatch and asking the user for a new colour.
 #include "gui/controls/CClrButton.h"
 
 #include <QColorDialog>

@@ -1,3 +1,4 @@
+// A button that shows a colour and lets the user choose another.
 #pragma once
 
 #include "core/platform/ColorRef.h"

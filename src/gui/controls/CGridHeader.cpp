@@ -1,3 +1,4 @@
+// Drawing the sort arrow beside a shortened caption, and reporting header clicks and resizes.
 #include "gui/controls/CGridHeader.h"
 
 #include <QMouseEvent>

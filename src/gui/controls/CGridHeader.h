@@ -1,3 +1,4 @@
+// The column header of a grid, with its sort arrow and left clicks and finished resizes reported.
 #pragma once
 
 #include <QHeaderView>

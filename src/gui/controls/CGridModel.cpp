@@ -1,3 +1,4 @@
+// The grid's table model: rows and columns, their texts, colours, images, checks and reordering.
 #include "gui/controls/CGridModel.h"
 
 #include <QBrush>

@@ -1,3 +1,4 @@
+// The rows of a grid: cell texts, item data, check state and cell images.
 #pragma once
 
 #include "core/platform/ColorRef.h"

@@ -1,3 +1,4 @@
+// Drawing the general icons and the emoji glyphs of the icon catalogue, and keeping them.
 #include "gui/controls/CIconList.h"
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// The pictures of the icon catalogue as 20 x 16 images, made once per id.
 #pragma once
 
 #include "core/model/IconCatalog.h"

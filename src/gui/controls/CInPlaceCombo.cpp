@@ -1,3 +1,4 @@
+// Filling and dropping the in-place list, and committing, moving on or closing it by key and focus.
 #include "gui/controls/CInPlaceCombo.h"
 
 #include "gui/controls/CGridEx.h"

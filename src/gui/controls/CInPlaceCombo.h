@@ -1,3 +1,4 @@
+// The drop-down list over a grid cell being edited.
 #pragma once
 
 #include "gui/controls/GridEditResult.h"

@@ -1,3 +1,4 @@
+// The in-place text box's keys, committing or cancelling the edit, and widening to its text.
 #include "gui/controls/CInPlaceEdit.h"
 
 #include "gui/controls/CGridEx.h"

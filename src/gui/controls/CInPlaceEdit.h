@@ -1,3 +1,4 @@
+// The text box over a grid cell being edited.
 #pragma once
 
 #include "gui/controls/GridEditResult.h"

@@ -1,3 +1,4 @@
+// Looking a button's caption up among the registered pictures and showing the picture it names.
 #include "gui/controls/CMappedBitmapButton.h"
 
 #include "core/layout/ButtonImageTable.h"

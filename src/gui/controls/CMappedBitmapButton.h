@@ -1,3 +1,4 @@
+// A push button that shows a registered picture in place of its caption.
 #pragma once
 
 #include <QPushButton>

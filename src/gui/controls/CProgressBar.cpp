@@ -1,3 +1,4 @@
+// Placing the status bar's progress bar, moving it, and letting the window repaint while work runs.
 #include "gui/controls/CProgressBar.h"
 
 #include "core/layout/ProgressBarPlacement.h"

@@ -1,3 +1,4 @@
+// The progress bar of long work, in the status bar's first pane behind a label.
 #pragma once
 
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// The placeholder text of the program's grid and the column it shows in.
 #include "gui/controls/CSBGridEx.h"
 
 #include "core/platform/StringTable.h"

@@ -1,3 +1,4 @@
+// The program's grid, whose placeholder row reads "[Click here to add item]".
 #pragma once
 
 #include "gui/controls/CGridEx.h"

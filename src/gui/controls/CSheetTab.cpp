@@ -1,3 +1,4 @@
+// Creating the status bar's tab strip with its labels and font.
 #include "gui/controls/CSheetTab.h"
 
 #include <QFontDatabase>

@@ -1,3 +1,4 @@
+// The row of tabs in the status bar that switches the right-hand pane.
 #pragma once
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// Telling Enter, Tab and the row keys of an in-place edit, and keeping its shortcuts from the window.
 #include "gui/controls/GridEditKeys.h"
 
 #include <QKeyEvent>

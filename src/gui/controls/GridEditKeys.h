@@ -1,3 +1,4 @@
+// The keys the grid's in-place controls keep for themselves, and the moves they ask for.
 #pragma once
 
 #include "gui/controls/GridEditResult.h"

@@ -1,3 +1,4 @@
+// What an in-place edit of a grid cell ended with, and where the edit goes on.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// A dialog's shared behaviour, handed to its DialogSupport.
 #include "gui/dialogs/CGenericDlg.h"
 
 #include "gui/dialogs/DialogSupport.h"

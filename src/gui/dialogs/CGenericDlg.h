@@ -1,3 +1,4 @@
+// The base of every dialog: remembered place, controls that follow a resize, tooltips and help.
 #pragma once
 
 #include "core/layout/LayoutList.h"

@@ -1,3 +1,4 @@
+// A property page's shared behaviour, handed to its DialogSupport.
 #include "gui/dialogs/CGenericPP.h"
 
 #include "gui/dialogs/DialogSupport.h"

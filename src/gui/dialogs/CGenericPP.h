@@ -1,3 +1,4 @@
+// The base of every property page: controls that follow the sheet's size, tooltips and quick help.
 #pragma once
 
 #include "core/layout/LayoutList.h"

@@ -1,3 +1,4 @@
+// Laying out a property sheet's tabs and buttons, growing it to its largest page, and applying the pages.
 #include "gui/dialogs/CGenericPS.h"
 
 #include "gui/dialogs/CGenericPP.h"

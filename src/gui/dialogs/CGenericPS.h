@@ -1,3 +1,4 @@
+// The base of every property sheet: a resizable dialog of tabbed pages with OK, Cancel and "Help >>".
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// Sizing a note to its text, placing it on screen below its point, and closing it on input.
 #include "gui/dialogs/CHelpWnd.h"
 
 #include <QFontMetrics>

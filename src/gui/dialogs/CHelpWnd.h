@@ -1,3 +1,4 @@
+// A short note shown over a window, gone at the first key press or click.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The maker of the dialogs' help pane, and whether one is installed.
 #include "gui/dialogs/DialogHelpPane.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// What a dialog asks of the embedded help pane behind its "Help >>" button.
 #pragma once
 
 #include <functional>

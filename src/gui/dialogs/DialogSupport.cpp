@@ -1,3 +1,4 @@
+// Arranging controls on resize, restoring and storing the rectangle, F1 quick help and the help pane.
 #include "gui/dialogs/DialogSupport.h"
 
 #include "core/layout/DialogPlacement.h"

@@ -1,3 +1,4 @@
+// What every dialog, property page and sheet shares: resizing, tooltips, quick help, place and help pane.
 #pragma once
 
 #include "core/layout/LayoutList.h"

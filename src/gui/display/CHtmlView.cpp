@@ -1,3 +1,4 @@
+// Loading the skeleton, replacing and reading its body, running script, and copy and select all.
 #include "gui/display/CHtmlView.h"
 
 #include "gui/display/SkeletonPage.h"

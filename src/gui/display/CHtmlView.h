@@ -1,3 +1,4 @@
+// A browser view holding the skeleton page, whose body each display replaces.
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// Building the mini editor in the page's font over the element, and storing the change into the model.
 #include "gui/display/CMiniEditor.h"
 
 #include "core/model/CIngredient.h"

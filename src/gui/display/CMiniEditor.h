@@ -1,3 +1,4 @@
+// The small editor that opens over a title, introduction or ingredient line of the displayed page.
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// Passing commands and their state to the browser view, while there is one.
 #include "gui/display/HtmlViewTarget.h"
 
 #include "gui/display/CSBHtmlView.h"

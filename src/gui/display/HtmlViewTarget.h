@@ -1,3 +1,4 @@
+// Lets the browser view on the right take part in command routing.
 #pragma once
 
 #include "core/commands/CommandTarget.h"

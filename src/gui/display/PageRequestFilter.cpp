@@ -1,3 +1,4 @@
+// Blocking every request of a displayed page but inline data and local files the policy allows.
 #include "gui/display/PageRequestFilter.h"
 
 #include "core/display/LocalFilePolicy.h"

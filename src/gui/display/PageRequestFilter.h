@@ -1,3 +1,4 @@
+// The last word on what a displayed page may fetch: inline data and the allowed local files.
 #pragma once
 
 #include <QWebEngineUrlRequestInterceptor>

@@ -1,3 +1,4 @@
+// Locking down the page's settings, loading the skeleton, refusing navigation, and reading link reports.
 #include "gui/display/SkeletonPage.h"
 
 #include "core/display/HtmlSkeleton.h"

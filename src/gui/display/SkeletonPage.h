@@ -1,3 +1,4 @@
+// The browser page of a display view, locked to the skeleton and reporting links back.
 #pragma once
 
 #include "core/display/LocalFilePolicy.h"

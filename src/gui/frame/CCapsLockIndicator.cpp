@@ -1,3 +1,4 @@
+// Watching typed letters against the Shift key to tell whether Caps Lock is on.
 #include "gui/frame/CCapsLockIndicator.h"
 
 #include <QApplication>

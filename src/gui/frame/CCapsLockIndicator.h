@@ -1,3 +1,4 @@
+// The status bar's last pane, "CAP" while Caps Lock is on, read from the letters typed.
 #pragma once
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Measuring the selected tab and drawing the white join along the splitter's bottom edge.
 #include "gui/frame/CHackSplitter.h"
 
 #include <QPainter>

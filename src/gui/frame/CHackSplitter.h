@@ -1,3 +1,4 @@
+// The splitter above the status bar's tab strip, joining the selected tab to the pane it shows.
 #pragma once
 
 #include <QPointer>

@@ -1,3 +1,4 @@
+// Keeping the comment window's height on a resize, the navigation pane taking the difference.
 #include "gui/frame/CLeftSplitter.h"
 
 #include "core/layout/FrameGeometry.h"

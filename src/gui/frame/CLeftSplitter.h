@@ -1,3 +1,4 @@
+// The main window's left column: the navigation pane above the comment window.
 #pragma once
 
 #include <QSplitter>

@@ -1,3 +1,4 @@
+// Building the main window's panes and views, routing and updating commands, and keeping its placement.
 #include "gui/frame/CMainFrame.h"
 
 #include "core/app/PalmInstaller.h"

@@ -1,3 +1,4 @@
+// The main window: panes, toolbars, status bar tabs, and the routing of every command.
 #pragma once
 
 #include "core/commands/CommandRouter.h"

@@ -1,3 +1,4 @@
+// A placeholder view's note and the buttons for what the part can already offer.
 #include "gui/frame/CPlaceholderView.h"
 
 #include <QLabel>

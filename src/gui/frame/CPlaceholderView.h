@@ -1,3 +1,4 @@
+// The right-hand view for a part this version does not have yet, saying so plainly.
 #pragma once
 
 #include <QWidget>

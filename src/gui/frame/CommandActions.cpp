@@ -1,3 +1,4 @@
+// Building the menus, toolbars and keys from the command table, and updating the actions' state.
 #include "gui/frame/CommandActions.h"
 
 #include "gui/frame/ToolbarArt.h"

@@ -1,3 +1,4 @@
+// The main window's actions, one per command id: menu bar, toolbars and keys from the command table.
 #pragma once
 
 #include "core/commands/CommandTable.h"

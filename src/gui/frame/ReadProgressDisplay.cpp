@@ -1,3 +1,4 @@
+// Putting up the status bar's progress bar at the first report and taking it down at the last.
 #include "gui/frame/ReadProgressDisplay.h"
 
 #include "core/platform/StringTable.h"

@@ -1,3 +1,4 @@
+// Shows the reading of a book file as a progress bar in the status bar.
 #pragma once
 
 #include <cstdint>

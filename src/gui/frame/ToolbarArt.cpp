@@ -1,3 +1,4 @@
+// Drawing each toolbar button's picture, and greying it for a disabled command.
 #include "gui/frame/ToolbarArt.h"
 
 #include "core/commands/CommandIds.h"

@@ -1,3 +1,4 @@
+// The toolbar pictures, drawn by the program, with a greyed image for disabled commands.
 #pragma once
 
 #include <QIcon>

@@ -1,3 +1,4 @@
+// Telling a navigation page when it comes to the front or leaves it.
 #include "gui/navigation/CCmdPP.h"
 
 void CCmdPP::SetActive(bool active) {

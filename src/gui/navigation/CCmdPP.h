@@ -1,3 +1,4 @@
+// A page of the navigation pane that takes part in command routing.
 #pragma once
 
 #include "core/commands/CommandTarget.h"

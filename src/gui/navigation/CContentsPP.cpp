@@ -1,3 +1,4 @@
+// The Contents tree: building and following it, renaming, sorting, deleting, context menu, drag and drop.
 #include "gui/navigation/CContentsPP.h"
 
 #include "core/commands/CommandIds.h"

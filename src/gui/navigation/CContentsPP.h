@@ -1,3 +1,4 @@
+// The Contents page of the navigation pane: the open books with their chapters and recipes.
 #pragma once
 
 #include "gui/navigation/CCmdPP.h"

@@ -1,3 +1,4 @@
+// Building the navigation pane's pages and top row, and routing commands to the active page first.
 #include "gui/navigation/CLeftView.h"
 
 #include "core/commands/CommandIds.h"

@@ -1,3 +1,4 @@
+// The navigation pane: the portion control and history buttons above the pages of books and lists.
 #pragma once
 
 #include "core/commands/CommandTarget.h"

@@ -1,3 +1,4 @@
+// A navigation page that says its part is not built yet.
 #include "gui/navigation/CPlaceholderPP.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// A page of the navigation pane whose part is not built yet.
 #pragma once
 
 #include "gui/navigation/CCmdPP.h"

@@ -1,3 +1,4 @@
+// Showing the portion, stepping it, and taking only sound typed portions.
 #include "gui/navigation/CPortionCtrl.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// The portion edit with its up-down arrows: "numerator:denominator", typed or stepped.
 #pragma once
 
 #include "core/app/Portion.h"

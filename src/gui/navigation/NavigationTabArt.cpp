@@ -1,3 +1,4 @@
+// Drawing the contents, index, menu, favourites, search and shopping list tab pictures.
 #include "gui/navigation/NavigationTabArt.h"
 
 #include "gui/controls/ButtonArt.h"

@@ -1,3 +1,4 @@
+// The pictures on the tabs of the navigation pane's pages, drawn by the program.
 #pragma once
 
 #include <QPixmap>

@@ -1,3 +1,4 @@
+// An uncached GET through Qt Network that gives up after its timeout.
 #include "gui/platform/QtHttpClient.h"
 
 #include <QNetworkReply>

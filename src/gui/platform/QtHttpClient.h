@@ -1,3 +1,4 @@
+// The Qt adapter of the HTTP client: Qt Network, answers through the event loop.
 #pragma once
 
 #include "core/platform/HttpClient.h"

@@ -1,3 +1,4 @@
+// Profile sections as QSettings groups, and values read back as the text the user sees.
 #include "gui/platform/QtProfile.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// The Qt adapter of the profile store: QSettings in INI format.
 #pragma once
 
 #include "core/platform/Profile.h"

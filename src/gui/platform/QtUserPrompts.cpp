@@ -1,3 +1,4 @@
+// Asking the user through QMessageBox, and choosing files and folders through QFileDialog.
 #include "gui/platform/QtUserPrompts.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The Qt adapter of the user prompts: message boxes and file dialogs over the active window.
 #pragma once
 
 #include "core/platform/UserPrompts.h"

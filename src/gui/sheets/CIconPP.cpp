@@ -1,3 +1,4 @@
+// The icon page's category tabs and icon list, and trying a picture as its kind's default.
 #include "gui/sheets/CIconPP.h"
 
 #include "core/platform/StringTable.h"

@@ -1,3 +1,4 @@
+// The icon page of the sheets: the item's picture from the icon catalogue, and its kind's default.
 #pragma once
 
 #include "core/model/IconCatalog.h"

@@ -1,3 +1,4 @@
+// Adding, removing, previewing and opening the picture files of an item.
 #include "gui/sheets/CPicturePP.h"
 
 #include "core/platform/StringTable.h"

@@ -1,3 +1,4 @@
+// The pictures page of the sheets: the item's picture files, each ticked when shown on its page.
 #pragma once
 
 #include "gui/dialogs/CGenericPP.h"

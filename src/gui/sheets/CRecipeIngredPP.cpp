@@ -1,3 +1,4 @@
+// The ingredient grid: typed and pasted lines split, units menu, line moves and names learned.
 #include "gui/sheets/CRecipeIngredPP.h"
 
 #include "core/app/IngredientNames.h"

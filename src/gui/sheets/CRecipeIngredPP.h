@@ -1,3 +1,4 @@
+// The ingredients page of the recipe sheet: the ingredient lines in an editable grid.
 #pragma once
 
 #include "core/quantities/IngredientParts.h"

@@ -1,3 +1,4 @@
+// The title page's book, chapter and file choices, the handheld size note, and the checks on OK.
 #include "gui/sheets/CRecipeOwnerPP.h"
 
 #include "core/app/PalmSizeNote.h"

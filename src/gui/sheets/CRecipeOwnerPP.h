@@ -1,3 +1,4 @@
+// The title page of the recipe, chapter and book sheets: the title, and where the item lives.
 #pragma once
 
 #include "gui/dialogs/CGenericPP.h"

@@ -1,3 +1,4 @@
+// The text page's editor, time and servings fields, bold and italic tags and special characters.
 #include "gui/sheets/CTextInputPP.h"
 
 #include "core/platform/StringTable.h"

@@ -1,3 +1,4 @@
+// A sheet page holding one text of an item: instructions, comments, keywords or an introduction.
 #pragma once
 
 #include "gui/dialogs/CGenericPP.h"

@@ -1,3 +1,4 @@
+// Matching only the name part of a typed ingredient line, and putting the line together again.
 #include "gui/sheets/IngredientCompleter.h"
 
 #include "core/quantities/IngredientText.h"

@@ -1,3 +1,4 @@
+// Completes the ingredient name of a typed line, leaving its amount and unit as typed.
 #pragma once
 
 #include <QCompleter>

@@ -1,3 +1,4 @@
+// Following the clipboard to enable or disable the "Paste" button.
 #include "gui/sheets/PasteButton.h"
 
 #include "core/platform/StringTable.h"

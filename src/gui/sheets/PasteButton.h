@@ -1,3 +1,4 @@
+// The sheets' "Paste" button, enabled only while the clipboard holds text.
 #pragma once
 
 #include <QPushButton>

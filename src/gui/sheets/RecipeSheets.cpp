@@ -1,3 +1,4 @@
+// Building the recipe, chapter and book sheets, and applying their pages to the model on OK.
 #include "gui/sheets/RecipeSheets.h"
 
 #include "core/app/CSBDocBase.h"

@@ -1,3 +1,4 @@
+// Opens the property sheets that add and modify recipes, chapters and books.
 #pragma once
 
 #include "core/model/CRecipeObj.h"
