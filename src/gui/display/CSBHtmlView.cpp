@@ -1,3 +1,4 @@
+// The display views' common base: the program's generated pages, its context menu, printing and link tips.
 #include "gui/display/CSBHtmlView.h"
 
 #include "core/display/DisplayPage.h"

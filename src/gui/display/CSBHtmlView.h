@@ -1,3 +1,4 @@
+// The display views' common base, which shows the program's generated pages with its own link tips.
 #pragma once
 
 #include "core/commands/CommandIds.h"

@@ -1,6 +1,8 @@
+// The main display view: following the document's display requests and dispatching the links of its pages.
 #include "gui/display/CSBHtmlViewM.h"
 
 #include "core/display/PageLink.h"
+#include "core/display/PageLinkTarget.h"
 #include "core/model/CRecipe.h"
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeDoc.h"
@@ -9,9 +11,6 @@
 
 #include <QCursor>
 #include <QTimer>
-
-#include <array>
-#include <functional>
 
 namespace {
 
@@ -47,50 +46,58 @@ void CSBHtmlViewM::OnInitialUpdate() {
 }
 
 bool CSBHtmlViewM::OnBeforeNavigate(const std::string& url) {
-    if (HandleReference(url) || HandleCommandLink(url)) {
-        return true;
-    }
-    if (url.find("#ERR") != std::string::npos) {
-        ShowNote(url);
-        return true;
-    }
-    if (url.find("#SWAP_") != std::string::npos) {
+    using Kind = PageLinkTarget::Kind;
+    const PageLinkTarget link = PageLink::Parse(url);
+    CRecipeObj* const object = link.FindObject(m_doc.GetBooks());
+    switch (link.kind) {
+    case Kind::Address:
+        return false;
+    // Saving a recipe from a page is not built yet; until it is, its link is
+    // left to the browser like any other address.
+    case Kind::RecipeDownload:
+        return false;
+    case Kind::ViewObject:
+        m_doc.Display(object);
+        break;
+    case Kind::Properties:
+        PropertiesOf(object);
+        break;
+    case Kind::AddFavourite:
+        AddFavourite(object);
+        break;
+    case Kind::AddToShoppingList:
+        AddToShoppingList(object);
+        break;
+    case Kind::LinkToNutrients:
+        LinkToNutrients(object);
+        break;
+    // The inventory check and adding to a menu are not built yet; their links do nothing meanwhile.
+    case Kind::CheckInventory:
+    case Kind::AddToMenu:
+        break;
+    case Kind::OpenBook:
+        PostCommand(kOpenBook);
+        break;
+    case Kind::NewBook:
+        PostCommand(kNewBook);
+        break;
+    case Kind::SearchWeb:
+        PostCommand(kWebTab);
+        break;
+    case Kind::NutrientDatabase:
+        PostCommand(kNutrientDatabase);
+        break;
+    case Kind::ErrorNote:
+        ShowNote(link.note);
+        break;
+    case Kind::SwapServing:
         SwapServing();
-        return true;
+        break;
+    case Kind::EditInPlace:
+        EditInPlace(link);
+        break;
     }
-    if (url.find("#modify_") != std::string::npos) {
-        EditInPlace(url);
-        return true;
-    }
-    return false;
-}
-
-bool CSBHtmlViewM::HandleReference(const std::string& url) {
-    using Action = void (CSBHtmlViewM::*)(CRecipeObj*);
-    static const std::array<std::pair<const char*, Action>, 7> actions = {{
-        {PageLink::kViewTag, &CSBHtmlViewM::ViewObject},
-        {"#MOD", &CSBHtmlViewM::PropertiesOf},
-        {"#FAV", &CSBHtmlViewM::AddFavourite},
-        {"#ASL", &CSBHtmlViewM::AddToShoppingList},
-        {"#LNK", &CSBHtmlViewM::LinkToNutrients},
-        {"#MKT", nullptr},
-        {"#AMN", nullptr},
-    }};
-    for (const auto& [tag, action] : actions) {
-        const PageLink::Reference reference = PageLink::FindReference(url, tag, m_doc.GetBooks());
-        if (!reference.found) {
-            continue;
-        }
-        if (action != nullptr) {
-            (this->*action)(reference.object);
-        }
-        return true;
-    }
-    return false;
-}
-
-void CSBHtmlViewM::ViewObject(CRecipeObj* object) {
-    m_doc.Display(object);
+    return true;
 }
 
 void CSBHtmlViewM::AddFavourite(CRecipeObj* object) {
@@ -121,24 +128,7 @@ void CSBHtmlViewM::LinkToNutrients(CRecipeObj* object) {
     }
 }
 
-bool CSBHtmlViewM::HandleCommandLink(const std::string& url) {
-    static const std::array<std::pair<const char*, int>, 4> commands = {{
-        {"#FILE_OPEN", kOpenBook},
-        {"#CREATE", kNewBook},
-        {"#SEARCH", kWebTab},
-        {"#NUTRIENTS", kNutrientDatabase},
-    }};
-    for (const auto& [key, id] : commands) {
-        if (url.find(key) != std::string::npos) {
-            PostCommand(id);
-            return true;
-        }
-    }
-    return false;
-}
-
-void CSBHtmlViewM::ShowNote(const std::string& url) {
-    const std::string text = PageLink::ErrorText(url);
+void CSBHtmlViewM::ShowNote(const std::string& text) {
     if (text.empty()) {
         return;
     }
@@ -153,46 +143,45 @@ void CSBHtmlViewM::SwapServing() {
     m_doc.Redisplay();
 }
 
-void CSBHtmlViewM::EditInPlace(const std::string& url) {
+void CSBHtmlViewM::EditInPlace(const PageLinkTarget& link) {
     auto* object = dynamic_cast<CRecipeObj*>(m_doc.CurrentItem());
-    if (object == nullptr || url.find('(') == std::string::npos) {
+    if (object == nullptr || !link.edit) {
         return;
     }
-    if (RunEditor(url, *object)) {
+    if (RunEditor(link, *object)) {
         m_doc.MarkChanged(*object);
     }
     m_doc.Redisplay();
 }
 
-bool CSBHtmlViewM::RunEditor(const std::string& url, CRecipeObj& object) {
-    const auto edit = PageLink::ParseEdit(url);
-    if (!edit) {
-        return false;
+bool CSBHtmlViewM::RunEditor(const PageLinkTarget& link, CRecipeObj& object) {
+    const PageLinkTarget::EditRequest& edit = *link.edit;
+    const QRect rect(mapToGlobal(QPoint(edit.left, edit.top)), QSize(edit.width, edit.height));
+    if (edit.kind == PageLinkTarget::EditKind::Ingredient) {
+        return EditIngredient(link, object, rect);
     }
-    const QRect rect(mapToGlobal(QPoint(edit->left, edit->top)), QSize(edit->width, edit->height));
-    const CSettings& settings = m_doc.Settings();
-    if (edit->kind == PageLink::EditKind::Ingredient) {
-        auto* recipe = dynamic_cast<CRecipe*>(&object);
-        // A stale page may name a line that no longer exists.
-        if (recipe == nullptr || edit->ingredient < 0 ||
-            static_cast<std::size_t>(edit->ingredient) >= recipe->Ingredients().size()) {
-            return false;
-        }
-        CMiniEditor editor(rect, *recipe->Ingredients()[static_cast<std::size_t>(edit->ingredient)],
-                           settings.TextStyle(kIngredientStyle), this);
-        if (editor.exec() != QDialog::Accepted) {
-            return false;
-        }
-        // The line belongs to the recipe, whose counter tells handhelds it changed.
-        recipe->Touch();
-        return true;
-    }
-    const bool title = edit->kind == PageLink::EditKind::Title;
+    const bool title = edit.kind == PageLinkTarget::EditKind::Title;
     const int style = title ? object.TitleStyle() : object.TextStyle();
     if (style < 0) {
         return false;
     }
-    CMiniEditor editor(rect, title ? CMiniEditor::Title : CMiniEditor::Introduction, object, settings.TextStyle(style),
-                       this);
+    CMiniEditor editor(rect, title ? CMiniEditor::Title : CMiniEditor::Introduction, object,
+                       m_doc.Settings().TextStyle(style), this);
     return editor.exec() == QDialog::Accepted;
+}
+
+bool CSBHtmlViewM::EditIngredient(const PageLinkTarget& link, CRecipeObj& object, const QRect& rect) {
+    auto* recipe = dynamic_cast<CRecipe*>(&object);
+    // A stale page may name a line that no longer exists.
+    CIngredient* line = recipe != nullptr ? link.FindIngredient(*recipe) : nullptr;
+    if (line == nullptr) {
+        return false;
+    }
+    CMiniEditor editor(rect, *line, m_doc.Settings().TextStyle(kIngredientStyle), this);
+    if (editor.exec() != QDialog::Accepted) {
+        return false;
+    }
+    // The line belongs to the recipe, whose counter tells handhelds it changed.
+    recipe->Touch();
+    return true;
 }

@@ -1,3 +1,4 @@
+// The main display view, which shows what the document asks for and acts on its pages' links.
 #pragma once
 
 #include "gui/display/CSBHtmlView.h"
@@ -5,6 +6,7 @@
 #include <string>
 
 class CRecipeObj;
+struct PageLinkTarget;
 
 // The main display view: it follows the document's display requests and turns
 // the links of its pages into commands on the workspace.
@@ -29,15 +31,13 @@ signals:
     void noteShown(const QString& text);
 
 private:
-    bool HandleReference(const std::string& url);
-    void ViewObject(CRecipeObj* object);
     void AddFavourite(CRecipeObj* object);
     void PropertiesOf(CRecipeObj* object);
     void AddToShoppingList(CRecipeObj* object);
     void LinkToNutrients(CRecipeObj* object);
-    bool HandleCommandLink(const std::string& url);
-    void ShowNote(const std::string& url);
+    void ShowNote(const std::string& text);
     void SwapServing();
-    void EditInPlace(const std::string& url);
-    bool RunEditor(const std::string& url, CRecipeObj& object);
+    void EditInPlace(const PageLinkTarget& link);
+    bool RunEditor(const PageLinkTarget& link, CRecipeObj& object);
+    bool EditIngredient(const PageLinkTarget& link, CRecipeObj& object, const QRect& rect);
 };

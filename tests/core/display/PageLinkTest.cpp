@@ -1,10 +1,158 @@
+// Tests of reading the display view's links, finding what they name, and their status-bar tips.
 #include "core/display/PageLink.h"
 
+#include "core/model/CIngredient.h"
 #include "core/model/CRecipeBook.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
+
+using Kind = PageLinkTarget::Kind;
+using EditKind = PageLinkTarget::EditKind;
+using EditRequest = PageLinkTarget::EditRequest;
+using ObjectReference = PageLinkTarget::ObjectReference;
+using ObjectTag = PageLinkTarget::ObjectTag;
+
+ObjectReference Book(std::uint32_t book) {
+    return {ObjectTag::Book, book, 0};
+}
+
+ObjectReference Chapter(std::uint32_t book, std::uint32_t id) {
+    return {ObjectTag::Chapter, book, id};
+}
+
+ObjectReference Recipe(std::uint32_t book, std::uint32_t id) {
+    return {ObjectTag::Recipe, book, id};
+}
+
+EditRequest Editor(EditKind kind, std::optional<std::size_t> line, int left, int top, int width, int height) {
+    return {kind, line, left, top, width, height};
+}
+
+struct LinkCase {
+    std::string link;
+    Kind kind;
+    std::optional<ObjectReference> object = std::nullopt;
+    std::optional<EditRequest> edit = std::nullopt;
+};
+
+void ExpectParses(const LinkCase& c) {
+    const PageLinkTarget target = PageLink::Parse(c.link);
+    EXPECT_EQ(target.kind, c.kind) << c.link;
+    EXPECT_EQ(target.object, c.object) << c.link;
+    EXPECT_EQ(target.edit, c.edit) << c.link;
+}
+
+TEST(PageLinkParseTest, ReadsThePagesOwnLinksIntoKindAndOperands) {
+    const LinkCase cases[] = {
+        {"file:///x/#VIEW#Rec0000000a_00000003", Kind::ViewObject, Recipe(0x0a, 3)},
+        {"#VIEW#Chp0000000a_00000001", Kind::ViewObject, Chapter(0x0a, 1)},
+        {"#VIEW#Bok0000000a_0", Kind::ViewObject, Book(0x0a)},
+        {"#VIEW#Rec7FFFFFFF_0000ABCD", Kind::ViewObject, Recipe(0x7fffffff, 0xabcd)},
+        // The Home link names no object.
+        {"file:///x/#VIEW#", Kind::ViewObject},
+        {"#MODChp0000000a_00000001", Kind::Properties, Chapter(0x0a, 1)},
+        {"#FAVRec0000000a_00000003", Kind::AddFavourite, Recipe(0x0a, 3)},
+        {"#ASLRec0000000a_00000003", Kind::AddToShoppingList, Recipe(0x0a, 3)},
+        {"#LNKRec0000000a_00000003", Kind::LinkToNutrients, Recipe(0x0a, 3)},
+        {"#MKTRec0000000a_00000003", Kind::CheckInventory, Recipe(0x0a, 3)},
+        {"#AMNRec0000000a_00000003", Kind::AddToMenu, Recipe(0x0a, 3)},
+        {"file:///x/#FILE_OPEN", Kind::OpenBook},
+        {"#CREATE", Kind::NewBook},
+        {"#SEARCH", Kind::SearchWeb},
+        {"#NUTRIENTS", Kind::NutrientDatabase},
+        {"#ERR2", Kind::ErrorNote},
+        {"#SWAP_SERVING", Kind::SwapServing},
+        {"#SWAP_RECIPE", Kind::SwapServing},
+        {"file:///x/#modify_SBTitle(5,6,150,10)", Kind::EditInPlace, {}, Editor(EditKind::Title, {}, 5, 6, 234, 24)},
+        {"#modify_SBIng2(5,6,100,30)", Kind::EditInPlace, {}, Editor(EditKind::Ingredient, 2, 5, 6, 200, 30)},
+        {"#modify_SBInfo(5,6,200,30)", Kind::EditInPlace, {}, Editor(EditKind::Introduction, {}, 5, 6, 229, 80)},
+        // A scrolled page puts the element above and left of the view.
+        {"#modify_SBTitle(-12,-40,400,30)", Kind::EditInPlace, {}, Editor(EditKind::Title, {}, -12, -40, 484, 30)},
+        {"http://host/x#WebDownloadR12", Kind::RecipeDownload},
+        {"http://host/x.rcp#WebDR12", Kind::RecipeDownload},
+        {"http://example.org/", Kind::Address},
+        {"file:///x/#toc", Kind::Address},
+        {"javascript:void(0)", Kind::Address},
+    };
+    for (const LinkCase& c : cases) {
+        ExpectParses(c);
+    }
+}
+
+TEST(PageLinkParseTest, ReadsMalformedAndHostileLinksWithoutTrustingThem) {
+    const LinkCase cases[] = {
+        {"", Kind::Address},
+        {"#view#Rec0000000a_00000003", Kind::Address},
+        {"#VIEW", Kind::Address},
+        // Object links whose object cannot be read name none.
+        {"#VIEW#Re", Kind::ViewObject},
+        {"#VIEW#Bok", Kind::ViewObject},
+        {"#VIEW#BokXYZ", Kind::ViewObject},
+        {"#VIEW#Rec-0000000a_00000003", Kind::ViewObject},
+        {"#VIEW#Rec0000000a", Kind::ViewObject},
+        {"#VIEW#Rec0000000a_", Kind::ViewObject},
+        {"#FAVRec0000000a_zz", Kind::AddFavourite},
+        {"#MOD", Kind::Properties},
+        // An id is at most eight digits; the rest of a longer one is not read.
+        {"#VIEW#Recffffffffffffffff_123456789abc", Kind::ViewObject, Recipe(0xffffffff, 0x12345678)},
+        {"#VIEW#Xyz0000000a_00000003", Kind::ViewObject, Recipe(0x0a, 3)},
+        // Two tags: the family tried first takes the link, wherever its tag stands.
+        {"#FAVRec0000000a_00000003#VIEW#Bok0000000a_0", Kind::ViewObject, Book(0x0a)},
+        {"#modify_SBTitle#SWAP_SERVING", Kind::SwapServing},
+        // Edit requests without a readable rectangle carry none.
+        {"#modify_SBTitle", Kind::EditInPlace},
+        {"#modify_SBTitle()", Kind::EditInPlace},
+        {"#modify_SBTitle(1,2)", Kind::EditInPlace},
+        {"#modify_SBTitle(1;2;3;4)", Kind::EditInPlace},
+        {"#modify_SBTitle(a,b,c,d)", Kind::EditInPlace},
+        {"#modify_SBTitle(1,2,3,--4)", Kind::EditInPlace},
+        {"#modify_SBTitle(1,2,2147483647,4)", Kind::EditInPlace},
+        {"#modify_SBTitle(-2147483648,2,3,4)", Kind::EditInPlace},
+        {"#modify_SBTitle(1,2,99999999999999999999999,4)", Kind::EditInPlace},
+        {"#modify_SBTitle(1,2,16777216,4)", Kind::EditInPlace},
+        {"#modify_SBTitle(1,2,16777215,4)",
+         Kind::EditInPlace,
+         {},
+         Editor(EditKind::Title, {}, 1, 2, 16777215 + 84, 24)},
+        {"#modify_SBTitle(1,2,-16777215,-4)", Kind::EditInPlace, {}, Editor(EditKind::Title, {}, 1, 2, 200, 24)},
+        {"#modify_SBIng-1(5,6,100,30)", Kind::EditInPlace, {}, Editor(EditKind::Ingredient, {}, 5, 6, 200, 30)},
+    };
+    for (const LinkCase& c : cases) {
+        ExpectParses(c);
+    }
+}
+
+TEST(PageLinkParseTest, NamesTheFiveErrorNotesOnly) {
+    EXPECT_EQ(
+        PageLink::Parse("#ERR4").note,
+        "An equation could not be evaluated. Use the Options dialog to inspect the equations for correct syntax.");
+    const struct {
+        const char* link;
+        std::string noteStart; // empty: the link names no note
+    } cases[] = {
+        {"file:///x/#ERR1", "A nutrient was not loaded."},
+        {"#ERR2", "A food item was not found."},
+        {"#ERR3", "An equation was not found."},
+        {"#ERR5", "A unit could not be matched."},
+        {"#ERR", ""},
+        {"#ERR0", ""},
+        {"#ERR6", ""},
+        {"#ERR7", ""},
+        {"#ERR-1", ""},
+        {"#ERRx", ""},
+        {"#SWAP_SERVING", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string note = PageLink::Parse(c.link).note;
+        EXPECT_EQ(note.substr(0, c.noteStart.size()), c.noteStart) << c.link;
+        EXPECT_EQ(note.empty(), c.noteStart.empty()) << c.link;
+    }
+}
 
 class PageLinkTest : public ::testing::Test {
 protected:
@@ -31,16 +179,16 @@ TEST_F(PageLinkTest, FindsTheObjectsOfOpenBooksByTheirReference) {
         {"#VIEW#" + m_chapter->ObjectId(), m_chapter},
         {"#VIEW#Bok0000000a_0", m_book},
         {"#FAV" + m_recipe->ObjectId(), m_recipe},
+        {"#MOD" + m_chapter->ObjectId(), m_chapter},
         {"#VIEW#Rec0000000a_0000ffff", nullptr},
         {"#VIEW#Rec0000000b_00000001", nullptr},
+        {"#VIEW#Bok0000000b_0", nullptr},
         {"#VIEW#Bok", nullptr},
         {"#VIEW#", nullptr},
+        {"http://example.org/", nullptr},
     };
     for (const auto& c : cases) {
-        const std::string tag = c.url.find("#FAV") != std::string::npos ? "#FAV" : PageLink::kViewTag;
-        const auto reference = PageLink::FindReference(c.url, tag, m_books);
-        EXPECT_TRUE(reference.found) << c.url;
-        EXPECT_EQ(reference.object, c.expected) << c.url;
+        EXPECT_EQ(PageLink::Parse(c.url).FindObject(m_books), c.expected) << c.url;
     }
 }
 
@@ -53,50 +201,34 @@ TEST_F(PageLinkTest, ReadsTheReferenceAsHexadecimal) {
     CSBDocBase::Books books;
     books.push_back(std::move(book));
     ASSERT_EQ(third->Id(), 3u);
-    EXPECT_EQ(PageLink::FindReference("#VIEW#Rec0000000a_00000003", PageLink::kViewTag, books).object, third);
+    EXPECT_EQ(PageLink::Parse("#VIEW#Rec0000000a_00000003").FindObject(books), third);
 }
 
-TEST_F(PageLinkTest, OtherTagsAreNoReference) {
-    EXPECT_FALSE(PageLink::FindReference("#FAV" + m_recipe->ObjectId(), PageLink::kViewTag, m_books).found);
-}
-
-TEST(PageLinkEditTest, SizesTheEditorOverTheElement) {
+// The line number comes from the page, so it may be stale, negative or far
+// beyond any recipe; wrapping it into range would edit the wrong line.
+TEST_F(PageLinkTest, FindsOnlyIngredientLinesTheRecipeHas) {
+    CIngredient& first = m_recipe->AppendIngredient(std::make_unique<CIngredient>("1", "C", "flour"));
+    CIngredient& second = m_recipe->AppendIngredient(std::make_unique<CIngredient>("2", "T", "butter"));
     const struct {
-        std::string url;
-        PageLink::EditKind kind;
-        int ingredient;
-        int width;
-        int height;
+        const char* link;
+        const CIngredient* expected;
     } cases[] = {
-        {"#modify_SBTitle(5,6,150,10)", PageLink::EditKind::Title, -1, 234, 24},
-        {"#modify_SBIng2(5,6,100,30)", PageLink::EditKind::Ingredient, 2, 200, 30},
-        {"#modify_SBInfo(5,6,200,30)", PageLink::EditKind::Introduction, -1, 229, 80},
+        {"#modify_SBIng0(5,6,100,30)", &first},
+        {"#modify_SBIng1(5,6,100,30)", &second},
+        // A missing number reads as the first line.
+        {"#modify_SBIng(5,6,100,30)", &first},
+        {"#modify_SBIng2(5,6,100,30)", nullptr},
+        {"#modify_SBIng-1(5,6,100,30)", nullptr},
+        {"#modify_SBIng4294967296(5,6,100,30)", nullptr},
+        {"#modify_SBIng18446744073709551616(5,6,100,30)", nullptr},
+        {"#modify_SBIng99999999999999999999999999(5,6,100,30)", nullptr},
+        {"#modify_SBIng1", nullptr},
+        {"#modify_SBTitle(5,6,100,30)", nullptr},
+        {"#VIEW#Rec0000000a_00000001", nullptr},
     };
     for (const auto& c : cases) {
-        const auto edit = PageLink::ParseEdit(c.url);
-        ASSERT_TRUE(edit) << c.url;
-        EXPECT_EQ(edit->kind, c.kind) << c.url;
-        EXPECT_EQ(edit->ingredient, c.ingredient) << c.url;
-        EXPECT_EQ(edit->left, 5);
-        EXPECT_EQ(edit->top, 6);
-        EXPECT_EQ(edit->width, c.width) << c.url;
-        EXPECT_EQ(edit->height, c.height) << c.url;
+        EXPECT_EQ(PageLink::Parse(c.link).FindIngredient(*m_recipe), c.expected) << c.link;
     }
-}
-
-TEST(PageLinkEditTest, RefusesRequestsWithoutTheirRectangle) {
-    EXPECT_FALSE(PageLink::ParseEdit("#modify_SBTitle"));
-    EXPECT_FALSE(PageLink::ParseEdit("#modify_SBTitle(1,2)"));
-}
-
-TEST(PageLinkNoteTest, NamesTheFiveErrorNotesOnly) {
-    EXPECT_EQ(
-        PageLink::ErrorText("#ERR4"),
-        "An equation could not be evaluated. Use the Options dialog to inspect the equations for correct syntax.");
-    EXPECT_TRUE(PageLink::ErrorText("#ERR1").starts_with("A nutrient was not loaded."));
-    EXPECT_TRUE(PageLink::ErrorText("#ERR5").starts_with("A unit could not be matched."));
-    EXPECT_EQ(PageLink::ErrorText("#ERR7"), "");
-    EXPECT_EQ(PageLink::ErrorText("#ERR"), "");
 }
 
 TEST(PageLinkStatusTest, ReplacesLinkAddressesByTips) {

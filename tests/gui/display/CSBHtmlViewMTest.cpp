@@ -228,6 +228,20 @@ TEST_F(CSBHtmlViewMTest, UnbuiltPartsSayNotAvailable) {
     Follow("#ASL" + m_recipe->ObjectId());
     ASSERT_EQ(m_prompts.Texts().size(), 1u);
     EXPECT_NE(m_prompts.Texts().front().find("not available yet"), std::string::npos);
+    Follow("#LNK" + m_recipe->ObjectId());
+    ASSERT_EQ(m_prompts.Texts().size(), 2u);
+    EXPECT_EQ(m_prompts.Texts().back(), "Linking ingredients to the nutrient database is not available yet.");
+}
+
+TEST_F(CSBHtmlViewMTest, InventoryAndMenuLinksAreTakenButDoNothingYet) {
+    m_book->SetModified(false);
+    const CObject* shown = m_doc.CurrentItem();
+    for (const char* tag : {"#MKT", "#AMN"}) {
+        Follow(tag + m_recipe->ObjectId());
+    }
+    EXPECT_TRUE(m_prompts.Texts().empty());
+    EXPECT_EQ(m_doc.CurrentItem(), shown);
+    EXPECT_FALSE(m_book->Modified());
 }
 
 TEST_F(CSBHtmlViewMTest, TitleEditIsStoredAndShown) {
@@ -440,6 +454,8 @@ TEST_F(CSBHtmlViewMTest, EditWithoutCurrentItemOrRectangleDoesNothing) {
     Follow("#VIEW#" + m_recipe->ObjectId());
     Follow("#modify_SBTitle");
     Follow("#modify_SBIng999(1,1,10,10)");
+    // A link in a recipe's own text can ask for any rectangle.
+    Follow("#modify_SBTitle(1,1,2147483647,10)");
     EXPECT_FALSE(m_book->Modified());
 }
 
@@ -462,6 +478,8 @@ TEST_F(CSBHtmlViewMTest, StatusBarGetsTheLinksTipInsteadOfItsAddress) {
 
 TEST_F(CSBHtmlViewMTest, LeavesOtherLinksToTheBrowser) {
     EXPECT_FALSE(m_view.OnBeforeNavigate("http://example.org/"));
+    EXPECT_FALSE(m_view.OnBeforeNavigate("http://host/x#WebDR12"));
+    EXPECT_FALSE(m_view.OnBeforeNavigate(""));
 }
 
 } // namespace
