@@ -1,3 +1,4 @@
+// The table control of every list: columns, rows, looks, selection, sorting, and the mouse and keys over them.
 #include "gui/controls/CGridEx.h"
 
 #include "core/grid/GridSorter.h"
@@ -8,8 +9,6 @@
 #include "core/render/CHtmlWriter.h"
 #include "gui/controls/CGridHeader.h"
 #include "gui/controls/CGridModel.h"
-#include "gui/controls/CInPlaceCombo.h"
-#include "gui/controls/CInPlaceEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,7 +30,6 @@ CGridEx* s_notifyingGrid = nullptr;
 
 constexpr int kMaxCaptionLength = 48;
 constexpr int kCheckImageSize = 16;
-constexpr int kNarrowestEditableColumn = 5;
 
 QPixmap CheckImage(QWidget& widget, bool checked, bool enabled) {
     const qreal ratio = widget.devicePixelRatioF();
@@ -84,7 +82,8 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
 
 } // namespace
 
-CGridEx::CGridEx(QWidget* parent) : QTableView(parent), m_model(new CGridModel(this)), m_header(new CGridHeader(this)) {
+CGridEx::CGridEx(QWidget* parent)
+    : QTableView(parent), m_model(new CGridModel(this)), m_header(new CGridHeader(this)), m_editSession(*this) {
     setHorizontalHeader(m_header);
     setModel(m_model);
     verticalHeader()->hide();
@@ -183,28 +182,15 @@ bool CGridEx::DeleteRow(int row) {
     if (row < 0 || row >= GetRowCount() || !m_model->DeleteRow(row)) {
         return false;
     }
-    CloseEditOfDeletedRow();
+    m_editSession.CloseEditOfDeletedRow();
     return true;
 }
 
 void CGridEx::DeleteAllRows() {
     m_model->DeleteAllRows();
-    CloseEditOfDeletedRow();
+    m_editSession.CloseEditOfDeletedRow();
     if (m_placeholderRow) {
         InsertPlaceholderRow();
-    }
-}
-
-// An editor left over a deleted row would show text that no longer belongs
-// anywhere; it goes without a word, as there is no row to tell about.
-void CGridEx::CloseEditOfDeletedRow() {
-    if (m_editor == nullptr || m_editCell.isValid()) {
-        return;
-    }
-    const QPointer<QWidget> editor = std::exchange(m_editor, nullptr);
-    editor->hide();
-    if (editor != nullptr) {
-        editor->deleteLater();
     }
 }
 
@@ -594,14 +580,6 @@ bool CGridEx::ToggleCurrentRowCheck() {
     return m_model->setData(first, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
-void CGridEx::EditCurrentRow() {
-    for (int column = 0, row = GetCurrentRow(); column < GetColumnCount(); ++column) {
-        if (BeginEdit(row, column)) {
-            return;
-        }
-    }
-}
-
 void CGridEx::CopySelectedRows() const {
     const std::vector<int> rows = GetSelectedRows();
     const auto widths = GetTextColumnWidths();
@@ -651,177 +629,33 @@ void CGridEx::keyReleaseEvent(QKeyEvent* event) {
 
 // Editing.
 
-void CGridEx::RequestComboEdit(const QStringList& entries, int selection, bool dropListOnly, bool sorted) {
-    m_comboRequested = true;
-    m_comboRequest = GridComboRequest{entries, selection, dropListOnly, sorted};
-}
-
-int CGridEx::FirstEditableColumn(int column) const {
-    for (; column >= 0 && column < GetColumnCount(); ++column) {
-        if (!isColumnHidden(column) && columnWidth(column) >= kNarrowestEditableColumn) {
-            return column;
-        }
-    }
-    return -1;
-}
-
 QWidget* CGridEx::BeginEdit(int row, int column) {
-    if (row < 0 || row >= m_model->rowCount() || column < 0) {
-        return nullptr;
-    }
-    CommitOpenEdit();
-    scrollTo(m_model->index(row, 0));
-    if (IsPlaceholderRow(row)) {
-        OnSelectRow(row);
-        return nullptr;
-    }
-    m_editColumn = column;
-    m_comboRequested = false;
-    const bool refused = OnBeginEdit(row);
-    const bool combo = std::exchange(m_comboRequested, false);
-    if (refused) {
-        return nullptr;
-    }
-    column = FirstEditableColumn(column);
-    if (column < 0) {
-        return nullptr;
-    }
-    scrollTo(m_model->index(row, column));
-    m_editor = combo ? OpenCombo(row, column) : OpenTextBox(row, column);
-    m_editCell = QPersistentModelIndex(m_model->index(row, column));
-    return m_editor;
+    return m_editSession.BeginEdit(row, column);
 }
 
-QRect CGridEx::EditorRect(int row, int column) const {
-    return visualRect(m_model->index(row, column)).intersected(viewport()->rect());
-}
-
-QWidget* CGridEx::OpenCombo(int row, int column) {
-    auto* combo = new CInPlaceCombo(*this, row, column, m_comboRequest, GetCellText(row, column));
-    const QRect cell = EditorRect(row, column).adjusted(-1, -1, 0, 0);
-    combo->setGeometry(cell.x(), cell.y(), cell.width(), std::max(cell.height(), combo->sizeHint().height()));
-    combo->show();
-    combo->Start();
-    return combo;
-}
-
-QWidget* CGridEx::OpenTextBox(int row, int column) {
-    auto* edit = new CInPlaceEdit(*this, row, column, GetCellText(row, column));
-    edit->setGeometry(EditorRect(row, column).adjusted(2, 0, -1, 0));
-    edit->show();
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    return edit;
+void CGridEx::RequestComboEdit(const QStringList& entries, int selection, GridComboInput input, GridComboOrder order) {
+    m_editSession.RequestCombo(GridComboRequest{entries, selection, input, order});
 }
 
 void CGridEx::CommitOpenEdit() {
-    if (auto* edit = qobject_cast<CInPlaceEdit*>(m_editor)) {
-        edit->Commit();
-    } else if (auto* combo = qobject_cast<CInPlaceCombo*>(m_editor)) {
-        combo->Commit();
-    }
-    m_editor = nullptr;
+    m_editSession.CommitOpenEdit();
 }
 
 void CGridEx::EndEdit(const GridEditResult& result) {
-    m_editor = nullptr;
-    const QPersistentModelIndex cell = std::exchange(m_editCell, QPersistentModelIndex());
-    m_endedEditRow = result.m_row;
-    m_endedEditNewRow = -1;
-    // The row was deleted while it was being edited: there is nothing left to
-    // write the text into, nor anyone to tell about it.
-    if (!cell.isValid()) {
-        return;
-    }
-    GridEditResult ended = result;
-    ended.m_row = cell.row();
-    if (!ended.m_cancelled) {
-        SetCellText(ended.m_row, ended.m_column, ended.m_text);
-    }
-    Notify();
-    emit editEnded(ended.m_row, ended);
-    m_endedEditNewRow = cell.isValid() ? cell.row() : -1;
-}
-
-int CGridEx::RowsPerPage() const {
-    const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
-    return std::max(viewport()->height() / rowHeight, 1);
+    m_editSession.EndEdit(result);
 }
 
 void CGridEx::MoveEdit(int row, int column, GridEditMove move) {
-    if (row == m_endedEditRow) {
-        row = m_endedEditNewRow;
-    }
-    if (row < 0) {
-        return;
-    }
-    const int last = GetRowCount() - 1;
-    switch (move) {
-    case GridEditMove::NextCell:
-        MoveToCell(row, column, 1);
-        return;
-    case GridEditMove::PreviousCell:
-        MoveToCell(row, column, -1);
-        return;
-    case GridEditMove::RowUp:
-        MoveToRow(row - 1, column);
-        return;
-    case GridEditMove::RowDown:
-        MoveToRow(row + 1, column);
-        return;
-    case GridEditMove::FirstRow:
-        MoveToRow(last >= 0 ? 0 : -1, column);
-        return;
-    case GridEditMove::LastRow:
-        MoveToRow(last, column);
-        return;
-    case GridEditMove::PageUp:
-        MoveToRow(last >= 0 ? std::max(row - RowsPerPage(), 0) : -1, column);
-        return;
-    case GridEditMove::PageDown:
-        MoveToRow(std::min(row + RowsPerPage(), last), column);
-        return;
-    }
+    m_editSession.MoveEdit(row, column, move);
 }
 
-void CGridEx::MoveToCell(int row, int column, int step) {
-    const int columns = GetColumnCount();
-    const int startRow = row;
-    while (true) {
-        column += step;
-        if (column >= columns) {
-            ++row;
-            column = 0;
-        } else if (column < 0) {
-            --row;
-            column = columns - 1;
-        }
-        if (row < 0 || row >= GetRowCount() || columns == 0) {
-            return;
-        }
-        // BeginEdit passes a narrow or hidden cell on to its right; moving
-        // left that would open the cell just left, so such a cell is skipped.
-        if (step < 0 && FirstEditableColumn(column) != column) {
-            continue;
-        }
-        if (row != startRow) {
-            SelectRowAlone(row);
-        }
-        if (BeginEdit(row, column)) {
-            return;
-        }
-    }
+void CGridEx::EditCurrentRow() {
+    m_editSession.EditRow(GetCurrentRow());
 }
 
-void CGridEx::MoveToRow(int row, int column) {
-    if (row < 0 || row >= m_model->rowCount()) {
-        ClearSelection();
-        return;
-    }
-    if (!IsPlaceholderRow(row)) {
-        SelectRowAlone(row);
-    }
-    BeginEdit(row, column);
+void CGridEx::ReportEndedEdit(const GridEditResult& result) {
+    Notify();
+    emit editEnded(result.m_row, result);
 }
 
 // Sorting.
