@@ -2,16 +2,9 @@
 #include "gui/controls/CGridEx.h"
 
 #include "core/grid/GridSorter.h"
-#include "core/grid/GridTextFormat.h"
-#include "core/platform/AtomicFile.h"
-#include "core/platform/FileError.h"
-#include "core/platform/TextCodec.h"
-#include "core/render/CHtmlWriter.h"
 #include "gui/controls/CGridHeader.h"
 #include "gui/controls/CGridModel.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -21,8 +14,6 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
-#include <optional>
-#include <sstream>
 
 namespace {
 
@@ -45,45 +36,11 @@ QPixmap CheckImage(QWidget& widget, bool checked, bool enabled) {
     return image;
 }
 
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-bool AppendOrReplace(const std::filesystem::path& path, const std::string& text, bool append) {
-    try {
-        std::string bytes;
-        std::error_code error;
-        if (append && std::filesystem::exists(path, error)) {
-            bytes = AtomicFile::Read(path);
-        }
-        AtomicFile::Write(path, bytes + text);
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
-// The text of a list file as UTF-8. Lists written by older versions and by
-// other programs are Windows-1252; a file that is valid UTF-8 is taken as
-// such (a Windows-1252 text with accents practically never is).
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-    std::string bytes;
-    try {
-        bytes = AtomicFile::Read(path);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.erase(0, kByteOrderMark.size());
-    }
-    return TextCodec::IsValidUtf8(bytes) ? bytes : TextCodec::Windows1252ToUtf8(bytes);
-}
-
 } // namespace
 
 CGridEx::CGridEx(QWidget* parent)
-    : QTableView(parent), m_model(new CGridModel(this)), m_header(new CGridHeader(this)), m_editSession(*this) {
+    : QTableView(parent), m_model(new CGridModel(this)), m_header(new CGridHeader(this)), m_editSession(*this),
+      m_exchange(*this) {
     setHorizontalHeader(m_header);
     setModel(m_model);
     verticalHeader()->hide();
@@ -580,20 +537,6 @@ bool CGridEx::ToggleCurrentRowCheck() {
     return m_model->setData(first, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
-void CGridEx::CopySelectedRows() const {
-    const std::vector<int> rows = GetSelectedRows();
-    const auto widths = GetTextColumnWidths();
-    std::string text;
-    for (const int row : rows) {
-        if (!IsPlaceholderRow(row)) {
-            text += FormatTextLine(widths, row, '\t');
-        }
-    }
-    if (!text.empty()) {
-        QGuiApplication::clipboard()->setText(ToQString(text));
-    }
-}
-
 void CGridEx::keyReleaseEvent(QKeyEvent* event) {
     QTableView::keyReleaseEvent(event);
     if (event->isAutoRepeat()) {
@@ -698,131 +641,54 @@ bool CGridEx::Sort(int column, bool ascending, bool numeric) {
 
 // Text and HTML exchange.
 
-std::vector<std::string> CGridEx::CaptionCells() const {
-    std::vector<std::string> cells;
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        cells.push_back(GetColumnCaption(column).toStdString());
-    }
-    return cells;
-}
-
-std::vector<std::string> CGridEx::RowCells(int row) const {
-    std::vector<std::string> cells;
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        cells.push_back(GetCellText(row, column).toStdString());
-    }
-    return cells;
-}
-
 std::vector<int> CGridEx::GetTextColumnWidths() const {
-    std::vector<int> widths;
-    for (const std::string& caption : CaptionCells()) {
-        widths.push_back(GridTextFormat::TextLength(caption));
-    }
-    for (int row = 0; row < GetRowCount(); ++row) {
-        const auto cells = RowCells(row);
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            widths[column] = std::max(widths[column], GridTextFormat::TextLength(cells[column]));
-        }
-    }
-    for (int& width : widths) {
-        ++width;
-    }
-    return widths;
+    return m_exchange.TextColumnWidths();
 }
 
 std::string CGridEx::FormatTextLine(const std::vector<int>& widths, int line, char separator) const {
-    if (line == GridTextFormat::kDashLine) {
-        return GridTextFormat::FormatLine(widths, {}, line, separator);
-    }
-    const auto cells = line == GridTextFormat::kCaptionLine ? CaptionCells() : RowCells(line);
-    return GridTextFormat::FormatLine(widths, cells, line, separator);
+    return m_exchange.FormatTextLine(widths, line, separator);
 }
 
 void CGridEx::WriteFixedText(std::ostream& out) const {
-    const auto widths = GetTextColumnWidths();
-    const std::string dashes = FormatTextLine(widths, GridTextFormat::kDashLine, GridTextFormat::kNoSeparator);
-    out << dashes << FormatTextLine(widths, GridTextFormat::kCaptionLine, GridTextFormat::kNoSeparator) << dashes;
-    for (int row = 0; row < GetRowCount(); ++row) {
-        out << FormatTextLine(widths, row, GridTextFormat::kNoSeparator);
-    }
+    m_exchange.WriteFixedText(out);
 }
 
 void CGridEx::WriteDelimitedText(std::ostream& out, char separator) const {
-    const auto widths = GetTextColumnWidths();
-    out << FormatTextLine(widths, GridTextFormat::kCaptionLine, separator);
-    for (int row = 0; row < GetRowCount(); ++row) {
-        out << FormatTextLine(widths, row, separator);
-    }
+    m_exchange.WriteDelimitedText(out, separator);
 }
 
-bool CGridEx::WriteFixedTextFile(const std::filesystem::path& path, bool append) const {
-    std::ostringstream text;
-    WriteFixedText(text);
-    return AppendOrReplace(path, text.str(), append);
+bool CGridEx::WriteFixedTextFile(const std::filesystem::path& path, GridFileWrite mode) const {
+    return m_exchange.WriteFixedTextFile(path, mode);
 }
 
-bool CGridEx::WriteDelimitedTextFile(const std::filesystem::path& path, char separator, bool append) const {
-    std::ostringstream text;
-    WriteDelimitedText(text, separator);
-    return AppendOrReplace(path, text.str(), append);
+bool CGridEx::WriteDelimitedTextFile(const std::filesystem::path& path, char separator, GridFileWrite mode) const {
+    return m_exchange.WriteDelimitedTextFile(path, separator, mode);
 }
 
 void CGridEx::AddHtmlTable(CHObj& document, const GridHtmlStyles& styles) const {
-    GridHtmlTable table(CaptionCells(), styles);
-    for (int row = 0; row < GetRowCount(); ++row) {
-        table.AddRow(RowCells(row));
-    }
-    document.Add(table.Take());
+    m_exchange.AddHtmlTable(document, styles);
 }
 
 bool CGridEx::WriteHtmlFile(const std::filesystem::path& path) const {
-    CHtmlWriter document(path);
-    GridHtmlStyles styles;
-    styles.m_headerText.m_bold = true;
-    AddHtmlTable(document, styles);
-    try {
-        document.WriteFile();
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
-void CGridEx::AddRows(const std::vector<std::vector<std::string>>& rows) {
-    for (const auto& fields : rows) {
-        const int row = InsertRow(GetRowCount(), fields.empty() ? QString() : ToQString(fields[0]));
-        const int columns = std::min(static_cast<int>(fields.size()), GetColumnCount());
-        for (int column = 1; column < columns; ++column) {
-            SetCellText(row, column, ToQString(fields[column]));
-        }
-    }
+    return m_exchange.WriteHtmlFile(path);
 }
 
 void CGridEx::ReadFixedText(std::istream& in) {
-    AddRows(GridTextFormat::ParseFixedText(in));
+    m_exchange.ReadFixedText(in);
 }
 
 void CGridEx::ReadDelimitedText(std::istream& in, char separator) {
-    AddRows(GridTextFormat::ParseDelimitedText(in, separator));
+    m_exchange.ReadDelimitedText(in, separator);
 }
 
 bool CGridEx::ReadFixedTextFile(const std::filesystem::path& path) {
-    const auto text = ReadTextFile(path);
-    if (!text) {
-        return false;
-    }
-    std::istringstream in(*text);
-    ReadFixedText(in);
-    return true;
+    return m_exchange.ReadFixedTextFile(path);
 }
 
 bool CGridEx::ReadDelimitedTextFile(const std::filesystem::path& path, char separator) {
-    const auto text = ReadTextFile(path);
-    if (!text) {
-        return false;
-    }
-    std::istringstream in(*text);
-    ReadDelimitedText(in, separator);
-    return true;
+    return m_exchange.ReadDelimitedTextFile(path, separator);
+}
+
+void CGridEx::CopySelectedRows() const {
+    m_exchange.CopySelectedRows();
 }

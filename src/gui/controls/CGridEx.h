@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/grid/GridHtmlTable.h"
+#include "core/grid/GridListFile.h"
 #include "core/platform/ColorRef.h"
 #include "gui/controls/GridComboRequest.h"
 #include "gui/controls/GridEditResult.h"
 #include "gui/controls/GridEditSession.h"
+#include "gui/controls/GridExchange.h"
 
 #include <QPixmap>
 #include <QTableView>
@@ -22,8 +24,9 @@ class CGridModel;
 // column headers. Its rows are the data: whatever the rows stand for, and
 // whether a cell may be edited, is decided by the owner, which the grid asks
 // and tells through its signals, or by a derived class through the virtual
-// notification operations. The in-place editing is a part of its own
-// (GridEditSession) behind the operations below.
+// notification operations. The in-place editing and the text and HTML
+// exchange are parts of their own (GridEditSession, GridExchange) behind the
+// operations below.
 class CGridEx : public QTableView {
     Q_OBJECT
 public:
@@ -126,8 +129,8 @@ public:
     virtual void WriteDelimitedText(std::ostream& out, char separator) const;
     // The file variants return false when the file could not be written; the
     // previous file is then left as it was.
-    virtual bool WriteFixedTextFile(const std::filesystem::path& path, bool append) const;
-    virtual bool WriteDelimitedTextFile(const std::filesystem::path& path, char separator, bool append) const;
+    virtual bool WriteFixedTextFile(const std::filesystem::path& path, GridFileWrite mode) const;
+    virtual bool WriteDelimitedTextFile(const std::filesystem::path& path, char separator, GridFileWrite mode) const;
     // A page holding the table, bold captions; false when it could not be
     // written (the previous file is then left as it was).
     virtual bool WriteHtmlFile(const std::filesystem::path& path) const;
@@ -193,9 +196,6 @@ private:
     bool IsOnCheckIndicator(const QModelIndex& index, const QPoint& pos) const;
     bool IsOnCellImage(const QModelIndex& index, const QPoint& pos) const;
     bool ClickCellImage(int row, int column);
-    std::vector<std::string> RowCells(int row) const;
-    std::vector<std::string> CaptionCells() const;
-    void AddRows(const std::vector<std::vector<std::string>>& rows);
     ColorRef AskTextColor(int row);
     void ReportEndedEdit(const GridEditResult& result);
 
@@ -213,4 +213,5 @@ private:
     ColorRef m_textColorReply = 0;
     QList<QPixmap> m_images;
     GridEditSession m_editSession;
+    GridExchange m_exchange;
 };

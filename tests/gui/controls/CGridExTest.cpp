@@ -513,8 +513,8 @@ TEST_F(CGridExTest, TextExportsSkipThePlaceholderAndReadBackBeforeIt) {
     EXPECT_EQ(delimited.str(), "Item,Qty,Aisle\nFlour,2,\"Baking, 'dry'\"\nmilk,10,Dairy\nEggs,9,Dairy\n");
 
     TempDir dir;
-    ASSERT_TRUE(m_grid->WriteFixedTextFile(dir / "list.txt", false));
-    ASSERT_TRUE(m_grid->WriteDelimitedTextFile(dir / "list.csv", ',', false));
+    ASSERT_TRUE(m_grid->WriteFixedTextFile(dir / "list.txt", GridFileWrite::Replace));
+    ASSERT_TRUE(m_grid->WriteDelimitedTextFile(dir / "list.csv", ',', GridFileWrite::Replace));
     m_grid->DeleteAllRows();
     ASSERT_TRUE(m_grid->ReadFixedTextFile(dir / "list.txt"));
     ASSERT_TRUE(m_grid->ReadDelimitedTextFile(dir / "list.csv", ','));
@@ -526,12 +526,12 @@ TEST_F(CGridExTest, TextExportsSkipThePlaceholderAndReadBackBeforeIt) {
 TEST_F(CGridExTest, AppendingAddsToTheFileAndAFailedWriteKeepsTheOldOne) {
     TempDir dir;
     const auto path = dir.Write("list.txt", "before\n");
-    ASSERT_TRUE(m_grid->WriteDelimitedTextFile(path, '\t', true));
+    ASSERT_TRUE(m_grid->WriteDelimitedTextFile(path, '\t', GridFileWrite::Append));
     std::ifstream in(path);
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "before");
-    EXPECT_FALSE(m_grid->WriteFixedTextFile(dir / "no-such-folder" / "list.txt", false));
+    EXPECT_FALSE(m_grid->WriteFixedTextFile(dir / "no-such-folder" / "list.txt", GridFileWrite::Replace));
     EXPECT_FALSE(m_grid->WriteHtmlFile(dir / "no-such-folder" / "list.html"));
 }
 
