@@ -58,6 +58,23 @@ int GridTextFormat::TextLength(std::string_view text) {
     return length;
 }
 
+std::vector<int> GridTextFormat::ColumnWidths(const std::vector<std::string>& captions,
+                                              const std::vector<std::vector<std::string>>& rows) {
+    std::vector<int> widths;
+    for (const std::string& caption : captions) {
+        widths.push_back(TextLength(caption));
+    }
+    for (const auto& cells : rows) {
+        for (std::size_t column = 0; column < std::min(cells.size(), widths.size()); ++column) {
+            widths[column] = std::max(widths[column], TextLength(cells[column]));
+        }
+    }
+    for (int& width : widths) {
+        ++width;
+    }
+    return widths;
+}
+
 std::string GridTextFormat::FormatLine(const std::vector<int>& widths, const std::vector<std::string>& cells, int line,
                                        char separator) {
     if (separator == kNoSeparator) {

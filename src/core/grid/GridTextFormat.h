@@ -18,6 +18,12 @@ public:
 
     static int TextLength(std::string_view text);
 
+    // The widths of the fixed-width form: each column one character wider
+    // than its longest caption or cell, so that a space always parts two
+    // columns. Cells beyond the captions have no column.
+    static std::vector<int> ColumnWidths(const std::vector<std::string>& captions,
+                                         const std::vector<std::vector<std::string>>& rows);
+
     // One line of the export, ending with a line break. line is kCaptionLine,
     // kDashLine (cells are then ignored) or a data row index.
     static std::string FormatLine(const std::vector<int>& widths, const std::vector<std::string>& cells, int line,

@@ -1,18 +1,10 @@
+// The table control of every list: columns, rows, looks, selection, sorting, and the mouse and keys over them.
 #include "gui/controls/CGridEx.h"
 
 #include "core/grid/GridSorter.h"
-#include "core/grid/GridTextFormat.h"
-#include "core/platform/AtomicFile.h"
-#include "core/platform/FileError.h"
-#include "core/platform/TextCodec.h"
-#include "core/render/CHtmlWriter.h"
 #include "gui/controls/CGridHeader.h"
 #include "gui/controls/CGridModel.h"
-#include "gui/controls/CInPlaceCombo.h"
-#include "gui/controls/CInPlaceEdit.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -22,8 +14,6 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
-#include <optional>
-#include <sstream>
 
 namespace {
 
@@ -31,7 +21,6 @@ CGridEx* s_notifyingGrid = nullptr;
 
 constexpr int kMaxCaptionLength = 48;
 constexpr int kCheckImageSize = 16;
-constexpr int kNarrowestEditableColumn = 5;
 
 QPixmap CheckImage(QWidget& widget, bool checked, bool enabled) {
     const qreal ratio = widget.devicePixelRatioF();
@@ -47,44 +36,11 @@ QPixmap CheckImage(QWidget& widget, bool checked, bool enabled) {
     return image;
 }
 
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-bool AppendOrReplace(const std::filesystem::path& path, const std::string& text, bool append) {
-    try {
-        std::string bytes;
-        std::error_code error;
-        if (append && std::filesystem::exists(path, error)) {
-            bytes = AtomicFile::Read(path);
-        }
-        AtomicFile::Write(path, bytes + text);
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
-// The text of a list file as UTF-8. Lists written by older versions and by
-// other programs are Windows-1252; a file that is valid UTF-8 is taken as
-// such (a Windows-1252 text with accents practically never is).
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-    std::string bytes;
-    try {
-        bytes = AtomicFile::Read(path);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.erase(0, kByteOrderMark.size());
-    }
-    return TextCodec::IsValidUtf8(bytes) ? bytes : TextCodec::Windows1252ToUtf8(bytes);
-}
-
 } // namespace
 
-CGridEx::CGridEx(QWidget* parent) : QTableView(parent), m_model(new CGridModel(this)), m_header(new CGridHeader(this)) {
+CGridEx::CGridEx(QWidget* parent)
+    : QTableView(parent), m_model(new CGridModel(this)), m_header(new CGridHeader(this)), m_editSession(*this),
+      m_exchange(*this) {
     setHorizontalHeader(m_header);
     setModel(m_model);
     verticalHeader()->hide();
@@ -183,28 +139,15 @@ bool CGridEx::DeleteRow(int row) {
     if (row < 0 || row >= GetRowCount() || !m_model->DeleteRow(row)) {
         return false;
     }
-    CloseEditOfDeletedRow();
+    m_editSession.CloseEditOfDeletedRow();
     return true;
 }
 
 void CGridEx::DeleteAllRows() {
     m_model->DeleteAllRows();
-    CloseEditOfDeletedRow();
+    m_editSession.CloseEditOfDeletedRow();
     if (m_placeholderRow) {
         InsertPlaceholderRow();
-    }
-}
-
-// An editor left over a deleted row would show text that no longer belongs
-// anywhere; it goes without a word, as there is no row to tell about.
-void CGridEx::CloseEditOfDeletedRow() {
-    if (m_editor == nullptr || m_editCell.isValid()) {
-        return;
-    }
-    const QPointer<QWidget> editor = std::exchange(m_editor, nullptr);
-    editor->hide();
-    if (editor != nullptr) {
-        editor->deleteLater();
     }
 }
 
@@ -594,28 +537,6 @@ bool CGridEx::ToggleCurrentRowCheck() {
     return m_model->setData(first, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
-void CGridEx::EditCurrentRow() {
-    for (int column = 0, row = GetCurrentRow(); column < GetColumnCount(); ++column) {
-        if (BeginEdit(row, column)) {
-            return;
-        }
-    }
-}
-
-void CGridEx::CopySelectedRows() const {
-    const std::vector<int> rows = GetSelectedRows();
-    const auto widths = GetTextColumnWidths();
-    std::string text;
-    for (const int row : rows) {
-        if (!IsPlaceholderRow(row)) {
-            text += FormatTextLine(widths, row, '\t');
-        }
-    }
-    if (!text.empty()) {
-        QGuiApplication::clipboard()->setText(ToQString(text));
-    }
-}
-
 void CGridEx::keyReleaseEvent(QKeyEvent* event) {
     QTableView::keyReleaseEvent(event);
     if (event->isAutoRepeat()) {
@@ -651,177 +572,33 @@ void CGridEx::keyReleaseEvent(QKeyEvent* event) {
 
 // Editing.
 
-void CGridEx::RequestComboEdit(const QStringList& entries, int selection, bool dropListOnly, bool sorted) {
-    m_comboRequested = true;
-    m_comboRequest = GridComboRequest{entries, selection, dropListOnly, sorted};
-}
-
-int CGridEx::FirstEditableColumn(int column) const {
-    for (; column >= 0 && column < GetColumnCount(); ++column) {
-        if (!isColumnHidden(column) && columnWidth(column) >= kNarrowestEditableColumn) {
-            return column;
-        }
-    }
-    return -1;
-}
-
 QWidget* CGridEx::BeginEdit(int row, int column) {
-    if (row < 0 || row >= m_model->rowCount() || column < 0) {
-        return nullptr;
-    }
-    CommitOpenEdit();
-    scrollTo(m_model->index(row, 0));
-    if (IsPlaceholderRow(row)) {
-        OnSelectRow(row);
-        return nullptr;
-    }
-    m_editColumn = column;
-    m_comboRequested = false;
-    const bool refused = OnBeginEdit(row);
-    const bool combo = std::exchange(m_comboRequested, false);
-    if (refused) {
-        return nullptr;
-    }
-    column = FirstEditableColumn(column);
-    if (column < 0) {
-        return nullptr;
-    }
-    scrollTo(m_model->index(row, column));
-    m_editor = combo ? OpenCombo(row, column) : OpenTextBox(row, column);
-    m_editCell = QPersistentModelIndex(m_model->index(row, column));
-    return m_editor;
+    return m_editSession.BeginEdit(row, column);
 }
 
-QRect CGridEx::EditorRect(int row, int column) const {
-    return visualRect(m_model->index(row, column)).intersected(viewport()->rect());
-}
-
-QWidget* CGridEx::OpenCombo(int row, int column) {
-    auto* combo = new CInPlaceCombo(*this, row, column, m_comboRequest, GetCellText(row, column));
-    const QRect cell = EditorRect(row, column).adjusted(-1, -1, 0, 0);
-    combo->setGeometry(cell.x(), cell.y(), cell.width(), std::max(cell.height(), combo->sizeHint().height()));
-    combo->show();
-    combo->Start();
-    return combo;
-}
-
-QWidget* CGridEx::OpenTextBox(int row, int column) {
-    auto* edit = new CInPlaceEdit(*this, row, column, GetCellText(row, column));
-    edit->setGeometry(EditorRect(row, column).adjusted(2, 0, -1, 0));
-    edit->show();
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    return edit;
+void CGridEx::RequestComboEdit(const QStringList& entries, int selection, GridComboInput input, GridComboOrder order) {
+    m_editSession.RequestCombo(GridComboRequest{entries, selection, input, order});
 }
 
 void CGridEx::CommitOpenEdit() {
-    if (auto* edit = qobject_cast<CInPlaceEdit*>(m_editor)) {
-        edit->Commit();
-    } else if (auto* combo = qobject_cast<CInPlaceCombo*>(m_editor)) {
-        combo->Commit();
-    }
-    m_editor = nullptr;
+    m_editSession.CommitOpenEdit();
 }
 
 void CGridEx::EndEdit(const GridEditResult& result) {
-    m_editor = nullptr;
-    const QPersistentModelIndex cell = std::exchange(m_editCell, QPersistentModelIndex());
-    m_endedEditRow = result.m_row;
-    m_endedEditNewRow = -1;
-    // The row was deleted while it was being edited: there is nothing left to
-    // write the text into, nor anyone to tell about it.
-    if (!cell.isValid()) {
-        return;
-    }
-    GridEditResult ended = result;
-    ended.m_row = cell.row();
-    if (!ended.m_cancelled) {
-        SetCellText(ended.m_row, ended.m_column, ended.m_text);
-    }
-    Notify();
-    emit editEnded(ended.m_row, ended);
-    m_endedEditNewRow = cell.isValid() ? cell.row() : -1;
-}
-
-int CGridEx::RowsPerPage() const {
-    const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
-    return std::max(viewport()->height() / rowHeight, 1);
+    m_editSession.EndEdit(result);
 }
 
 void CGridEx::MoveEdit(int row, int column, GridEditMove move) {
-    if (row == m_endedEditRow) {
-        row = m_endedEditNewRow;
-    }
-    if (row < 0) {
-        return;
-    }
-    const int last = GetRowCount() - 1;
-    switch (move) {
-    case GridEditMove::NextCell:
-        MoveToCell(row, column, 1);
-        return;
-    case GridEditMove::PreviousCell:
-        MoveToCell(row, column, -1);
-        return;
-    case GridEditMove::RowUp:
-        MoveToRow(row - 1, column);
-        return;
-    case GridEditMove::RowDown:
-        MoveToRow(row + 1, column);
-        return;
-    case GridEditMove::FirstRow:
-        MoveToRow(last >= 0 ? 0 : -1, column);
-        return;
-    case GridEditMove::LastRow:
-        MoveToRow(last, column);
-        return;
-    case GridEditMove::PageUp:
-        MoveToRow(last >= 0 ? std::max(row - RowsPerPage(), 0) : -1, column);
-        return;
-    case GridEditMove::PageDown:
-        MoveToRow(std::min(row + RowsPerPage(), last), column);
-        return;
-    }
+    m_editSession.MoveEdit(row, column, move);
 }
 
-void CGridEx::MoveToCell(int row, int column, int step) {
-    const int columns = GetColumnCount();
-    const int startRow = row;
-    while (true) {
-        column += step;
-        if (column >= columns) {
-            ++row;
-            column = 0;
-        } else if (column < 0) {
-            --row;
-            column = columns - 1;
-        }
-        if (row < 0 || row >= GetRowCount() || columns == 0) {
-            return;
-        }
-        // BeginEdit passes a narrow or hidden cell on to its right; moving
-        // left that would open the cell just left, so such a cell is skipped.
-        if (step < 0 && FirstEditableColumn(column) != column) {
-            continue;
-        }
-        if (row != startRow) {
-            SelectRowAlone(row);
-        }
-        if (BeginEdit(row, column)) {
-            return;
-        }
-    }
+void CGridEx::EditCurrentRow() {
+    m_editSession.EditRow(GetCurrentRow());
 }
 
-void CGridEx::MoveToRow(int row, int column) {
-    if (row < 0 || row >= m_model->rowCount()) {
-        ClearSelection();
-        return;
-    }
-    if (!IsPlaceholderRow(row)) {
-        SelectRowAlone(row);
-    }
-    BeginEdit(row, column);
+void CGridEx::ReportEndedEdit(const GridEditResult& result) {
+    Notify();
+    emit editEnded(result.m_row, result);
 }
 
 // Sorting.
@@ -864,131 +641,54 @@ bool CGridEx::Sort(int column, bool ascending, bool numeric) {
 
 // Text and HTML exchange.
 
-std::vector<std::string> CGridEx::CaptionCells() const {
-    std::vector<std::string> cells;
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        cells.push_back(GetColumnCaption(column).toStdString());
-    }
-    return cells;
-}
-
-std::vector<std::string> CGridEx::RowCells(int row) const {
-    std::vector<std::string> cells;
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        cells.push_back(GetCellText(row, column).toStdString());
-    }
-    return cells;
-}
-
 std::vector<int> CGridEx::GetTextColumnWidths() const {
-    std::vector<int> widths;
-    for (const std::string& caption : CaptionCells()) {
-        widths.push_back(GridTextFormat::TextLength(caption));
-    }
-    for (int row = 0; row < GetRowCount(); ++row) {
-        const auto cells = RowCells(row);
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            widths[column] = std::max(widths[column], GridTextFormat::TextLength(cells[column]));
-        }
-    }
-    for (int& width : widths) {
-        ++width;
-    }
-    return widths;
+    return m_exchange.TextColumnWidths();
 }
 
 std::string CGridEx::FormatTextLine(const std::vector<int>& widths, int line, char separator) const {
-    if (line == GridTextFormat::kDashLine) {
-        return GridTextFormat::FormatLine(widths, {}, line, separator);
-    }
-    const auto cells = line == GridTextFormat::kCaptionLine ? CaptionCells() : RowCells(line);
-    return GridTextFormat::FormatLine(widths, cells, line, separator);
+    return m_exchange.FormatTextLine(widths, line, separator);
 }
 
 void CGridEx::WriteFixedText(std::ostream& out) const {
-    const auto widths = GetTextColumnWidths();
-    const std::string dashes = FormatTextLine(widths, GridTextFormat::kDashLine, GridTextFormat::kNoSeparator);
-    out << dashes << FormatTextLine(widths, GridTextFormat::kCaptionLine, GridTextFormat::kNoSeparator) << dashes;
-    for (int row = 0; row < GetRowCount(); ++row) {
-        out << FormatTextLine(widths, row, GridTextFormat::kNoSeparator);
-    }
+    m_exchange.WriteFixedText(out);
 }
 
 void CGridEx::WriteDelimitedText(std::ostream& out, char separator) const {
-    const auto widths = GetTextColumnWidths();
-    out << FormatTextLine(widths, GridTextFormat::kCaptionLine, separator);
-    for (int row = 0; row < GetRowCount(); ++row) {
-        out << FormatTextLine(widths, row, separator);
-    }
+    m_exchange.WriteDelimitedText(out, separator);
 }
 
-bool CGridEx::WriteFixedTextFile(const std::filesystem::path& path, bool append) const {
-    std::ostringstream text;
-    WriteFixedText(text);
-    return AppendOrReplace(path, text.str(), append);
+bool CGridEx::WriteFixedTextFile(const std::filesystem::path& path, GridFileWrite mode) const {
+    return m_exchange.WriteFixedTextFile(path, mode);
 }
 
-bool CGridEx::WriteDelimitedTextFile(const std::filesystem::path& path, char separator, bool append) const {
-    std::ostringstream text;
-    WriteDelimitedText(text, separator);
-    return AppendOrReplace(path, text.str(), append);
+bool CGridEx::WriteDelimitedTextFile(const std::filesystem::path& path, char separator, GridFileWrite mode) const {
+    return m_exchange.WriteDelimitedTextFile(path, separator, mode);
 }
 
 void CGridEx::AddHtmlTable(CHObj& document, const GridHtmlStyles& styles) const {
-    GridHtmlTable table(CaptionCells(), styles);
-    for (int row = 0; row < GetRowCount(); ++row) {
-        table.AddRow(RowCells(row));
-    }
-    document.Add(table.Take());
+    m_exchange.AddHtmlTable(document, styles);
 }
 
 bool CGridEx::WriteHtmlFile(const std::filesystem::path& path) const {
-    CHtmlWriter document(path);
-    GridHtmlStyles styles;
-    styles.m_headerText.m_bold = true;
-    AddHtmlTable(document, styles);
-    try {
-        document.WriteFile();
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
-void CGridEx::AddRows(const std::vector<std::vector<std::string>>& rows) {
-    for (const auto& fields : rows) {
-        const int row = InsertRow(GetRowCount(), fields.empty() ? QString() : ToQString(fields[0]));
-        const int columns = std::min(static_cast<int>(fields.size()), GetColumnCount());
-        for (int column = 1; column < columns; ++column) {
-            SetCellText(row, column, ToQString(fields[column]));
-        }
-    }
+    return m_exchange.WriteHtmlFile(path);
 }
 
 void CGridEx::ReadFixedText(std::istream& in) {
-    AddRows(GridTextFormat::ParseFixedText(in));
+    m_exchange.ReadFixedText(in);
 }
 
 void CGridEx::ReadDelimitedText(std::istream& in, char separator) {
-    AddRows(GridTextFormat::ParseDelimitedText(in, separator));
+    m_exchange.ReadDelimitedText(in, separator);
 }
 
 bool CGridEx::ReadFixedTextFile(const std::filesystem::path& path) {
-    const auto text = ReadTextFile(path);
-    if (!text) {
-        return false;
-    }
-    std::istringstream in(*text);
-    ReadFixedText(in);
-    return true;
+    return m_exchange.ReadFixedTextFile(path);
 }
 
 bool CGridEx::ReadDelimitedTextFile(const std::filesystem::path& path, char separator) {
-    const auto text = ReadTextFile(path);
-    if (!text) {
-        return false;
-    }
-    std::istringstream in(*text);
-    ReadDelimitedText(in, separator);
-    return true;
+    return m_exchange.ReadDelimitedTextFile(path, separator);
+}
+
+void CGridEx::CopySelectedRows() const {
+    m_exchange.CopySelectedRows();
 }

@@ -1,13 +1,15 @@
+// The grid: the sortable table control that every list of the program is edited in.
 #pragma once
 
 #include "core/grid/GridHtmlTable.h"
+#include "core/grid/GridListFile.h"
 #include "core/platform/ColorRef.h"
-#include "gui/controls/CInPlaceCombo.h"
+#include "gui/controls/GridComboRequest.h"
 #include "gui/controls/GridEditResult.h"
+#include "gui/controls/GridEditSession.h"
+#include "gui/controls/GridExchange.h"
 
-#include <QPersistentModelIndex>
 #include <QPixmap>
-#include <QPointer>
 #include <QTableView>
 
 #include <filesystem>
@@ -22,7 +24,9 @@ class CGridModel;
 // column headers. Its rows are the data: whatever the rows stand for, and
 // whether a cell may be edited, is decided by the owner, which the grid asks
 // and tells through its signals, or by a derived class through the virtual
-// notification operations.
+// notification operations. The in-place editing and the text and HTML
+// exchange are parts of their own (GridEditSession, GridExchange) behind the
+// operations below.
 class CGridEx : public QTableView {
     Q_OBJECT
 public:
@@ -100,9 +104,9 @@ public:
     // BeginEdit returns the control that opened, or none.
     QWidget* BeginEdit(int row, int column);
     // While answering beginEditQuery: edit the cell with a list instead.
-    void RequestComboEdit(const QStringList& entries, int selection, bool dropListOnly, bool sorted);
+    void RequestComboEdit(const QStringList& entries, int selection, GridComboInput input, GridComboOrder order);
     // The column of the edit being asked for in beginEditQuery.
-    int EditColumn() const { return m_editColumn; }
+    int EditColumn() const { return m_editSession.EditColumn(); }
     // Ends an open in-place edit as leaving it would, keeping its text.
     void CommitOpenEdit();
     // Called by the in-place controls.
@@ -125,8 +129,8 @@ public:
     virtual void WriteDelimitedText(std::ostream& out, char separator) const;
     // The file variants return false when the file could not be written; the
     // previous file is then left as it was.
-    virtual bool WriteFixedTextFile(const std::filesystem::path& path, bool append) const;
-    virtual bool WriteDelimitedTextFile(const std::filesystem::path& path, char separator, bool append) const;
+    virtual bool WriteFixedTextFile(const std::filesystem::path& path, GridFileWrite mode) const;
+    virtual bool WriteDelimitedTextFile(const std::filesystem::path& path, char separator, GridFileWrite mode) const;
     // A page holding the table, bold captions; false when it could not be
     // written (the previous file is then left as it was).
     virtual bool WriteHtmlFile(const std::filesystem::path& path) const;
@@ -179,32 +183,24 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The edit session asks the owner and selects rows through the grid's own
+    // notifications, as a click or a key on the grid would.
+    friend class GridEditSession;
+
     void Notify();
     void InsertPlaceholderRow();
-    void CloseEditOfDeletedRow();
     void SelectRowAlone(int row);
     void OnHeaderClicked(int column);
-    int FirstEditableColumn(int column) const;
     void EditCurrentRow();
     bool ToggleCurrentRowCheck();
-    QRect EditorRect(int row, int column) const;
-    QWidget* OpenCombo(int row, int column);
-    QWidget* OpenTextBox(int row, int column);
-    void MoveToCell(int row, int column, int step);
-    void MoveToRow(int row, int column);
-    int RowsPerPage() const;
     bool IsOnCheckIndicator(const QModelIndex& index, const QPoint& pos) const;
     bool IsOnCellImage(const QModelIndex& index, const QPoint& pos) const;
     bool ClickCellImage(int row, int column);
-    std::vector<std::string> RowCells(int row) const;
-    std::vector<std::string> CaptionCells() const;
-    void AddRows(const std::vector<std::vector<std::string>>& rows);
     ColorRef AskTextColor(int row);
+    void ReportEndedEdit(const GridEditResult& result);
 
     CGridModel* m_model;
     CGridHeader* m_header;
-    bool m_comboRequested = false;
-    GridComboRequest m_comboRequest;
     int m_firstCheckImage = -1;
     int m_secondarySortColumn = -1;
     bool m_secondaryNumeric = false;
@@ -212,18 +208,10 @@ private:
     bool m_editable = false;
     int m_sortColumn = -1;
     bool m_ascending = true;
-    int m_editColumn = -1;
     bool m_numericSort = false;
     bool m_placeholderRow = false;
     ColorRef m_textColorReply = 0;
     QList<QPixmap> m_images;
-    // The open in-place control and the cell it edits. The cell is followed
-    // through inserts, deletes and sorts, so that the text goes to the row the
-    // user was editing even when the rows moved meanwhile.
-    QPointer<QWidget> m_editor;
-    QPersistentModelIndex m_editCell;
-    // Where the last ended edit's row went while its owner answered editEnded
-    // (-1: the row is gone), so that Tab and the row keys move on from there.
-    int m_endedEditRow = -1;
-    int m_endedEditNewRow = -1;
+    GridEditSession m_editSession;
+    GridExchange m_exchange;
 };

@@ -10,13 +10,14 @@
 
 CInPlaceCombo::CInPlaceCombo(CGridEx& grid, int row, int column, const GridComboRequest& request,
                              const QString& cellText)
-    : QComboBox(grid.viewport()), m_grid(grid), m_row(row), m_column(column), m_dropListOnly(request.m_dropListOnly) {
+    : QComboBox(grid.viewport()), m_grid(grid), m_row(row), m_column(column),
+      m_dropListOnly(request.m_input == GridComboInput::ListOnly) {
     setObjectName("inPlaceCombo");
     setFont(grid.font());
-    setEditable(!request.m_dropListOnly);
+    setEditable(!m_dropListOnly);
     setInsertPolicy(QComboBox::NoInsert);
     QStringList entries = request.m_entries;
-    if (request.m_sorted) {
+    if (request.m_order == GridComboOrder::Sorted) {
         entries.sort(Qt::CaseInsensitive);
     }
     addItems(entries);

@@ -1,21 +1,12 @@
 // The drop-down list over a grid cell being edited.
 #pragma once
 
+#include "gui/controls/GridComboRequest.h"
 #include "gui/controls/GridEditResult.h"
 
 #include <QComboBox>
 
 class CGridEx;
-
-// What the owner of a grid asked for when it wanted a list instead of a text
-// box for a cell.
-struct GridComboRequest {
-    QStringList m_entries;
-    // The entry to select; -1 selects the entry equal to the cell's text.
-    int m_selection = -1;
-    bool m_dropListOnly = true;
-    bool m_sorted = false;
-};
 
 // The drop-down list over a grid cell being edited. Choosing an entry or
 // leaving the list commits; Escape closes it without a word to anyone.

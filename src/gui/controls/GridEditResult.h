@@ -1,6 +1,8 @@
 // What an in-place edit of a grid cell ended with, and where the edit goes on.
 #pragma once
 
+#include "core/grid/GridEditMove.h"
+
 #include <QString>
 
 // What an in-place edit of a grid cell ended with.
@@ -13,6 +15,3 @@ struct GridEditResult {
     // The user pressed Escape in a text box: the cell keeps its text.
     bool m_cancelled = false;
 };
-
-// Where an in-place edit goes on after its control closed.
-enum class GridEditMove { NextCell, PreviousCell, RowUp, RowDown, FirstRow, LastRow, PageUp, PageDown };

@@ -10,14 +10,7 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 std::string FixedText(const std::vector<std::string>& captions, const Rows& rows) {
-    std::vector<int> widths;
-    for (std::size_t column = 0; column < captions.size(); ++column) {
-        int width = GridTextFormat::TextLength(captions[column]);
-        for (const auto& row : rows) {
-            width = std::max(width, GridTextFormat::TextLength(row[column]));
-        }
-        widths.push_back(width + 1);
-    }
+    const std::vector<int> widths = GridTextFormat::ColumnWidths(captions, rows);
     const auto none = GridTextFormat::kNoSeparator;
     const std::string dashes = GridTextFormat::FormatLine(widths, {}, GridTextFormat::kDashLine, none);
     std::string text =
@@ -44,6 +37,16 @@ TEST(GridTextFormatTest, FixedWidthLinesAreIndentedAndPadded) {
                                                                          "   ----- --- \n"
                                                                          "   Flour 2   \n"
                                                                          "   Egg       \n");
+}
+
+TEST(GridTextFormatTest, ColumnWidthsCountCharactersAndLeaveRoomForASpace) {
+    EXPECT_EQ(GridTextFormat::ColumnWidths({"Item", "Qty"}, {}), (std::vector<int>{5, 4}));
+    EXPECT_EQ(GridTextFormat::ColumnWidths({"Item", "Qty"}, {{"Crème fraîche", "2"}, {"Egg", "10 dozen"}}),
+              (std::vector<int>{14, 9}));
+    // A short row widens only the columns it has; cells beyond the captions
+    // have no column to widen.
+    EXPECT_EQ(GridTextFormat::ColumnWidths({"Item", "Qty"}, {{"Flour"}, {"Egg", "1", "surplus text"}}),
+              (std::vector<int>{6, 4}));
 }
 
 TEST(GridTextFormatTest, FixedWidthExportReadsBackWithTrailingSpacesRemoved) {

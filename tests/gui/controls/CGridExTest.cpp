@@ -334,7 +334,7 @@ TEST_F(CGridExTest, LosingTheFocusCommitsTheTextBox) {
 
 TEST_F(CGridExTest, RequestedListOpensOnTheCellsEntryAndCommitsTheChosenEntry) {
     QObject::connect(m_grid, &CGridEx::beginEditQuery, [&](int, bool*) {
-        m_grid->RequestComboEdit({"Baking", "Dairy", "Produce"}, -1, true, false);
+        m_grid->RequestComboEdit({"Baking", "Dairy", "Produce"}, -1, GridComboInput::ListOnly, GridComboOrder::AsGiven);
     });
     std::vector<GridEditResult> ended;
     QObject::connect(m_grid, &CGridEx::editEnded, [&](int, const GridEditResult& result) { ended.push_back(result); });
@@ -362,7 +362,7 @@ TEST_F(CGridExTest, RequestedListOpensOnTheCellsEntryAndCommitsTheChosenEntry) {
 
 TEST_F(CGridExTest, TypedListTakesTheCellTextWhenNoEntryMatches) {
     QObject::connect(m_grid, &CGridEx::beginEditQuery, [&](int, bool*) {
-        m_grid->RequestComboEdit({"Zeta", "Alpha"}, -1, false, true);
+        m_grid->RequestComboEdit({"Zeta", "Alpha"}, -1, GridComboInput::ListOrTyped, GridComboOrder::Sorted);
     });
     ASSERT_NE(m_grid->BeginEdit(0, 0), nullptr);
     CInPlaceCombo* combo = Combo();
@@ -377,19 +377,19 @@ TEST_F(CGridExTest, TypedListTakesTheCellTextWhenNoEntryMatches) {
 TEST_F(CGridExTest, TabInAListCommitsAndMovesOnLikeTheTextBox) {
     struct Case {
         const char* name;
-        bool dropListOnly;
+        GridComboInput input;
         Qt::Key key;
         int column;
     };
     const Case cases[] = {
-        {"typed list, Tab", false, Qt::Key_Tab, 2},
-        {"typed list, Shift+Tab", false, Qt::Key_Backtab, 0},
-        {"dropped list, Tab", true, Qt::Key_Tab, 2},
+        {"typed list, Tab", GridComboInput::ListOrTyped, Qt::Key_Tab, 2},
+        {"typed list, Shift+Tab", GridComboInput::ListOrTyped, Qt::Key_Backtab, 0},
+        {"dropped list, Tab", GridComboInput::ListOnly, Qt::Key_Tab, 2},
     };
     for (const Case& c : cases) {
         QObject::disconnect(m_grid, &CGridEx::beginEditQuery, nullptr, nullptr);
         QObject::connect(m_grid, &CGridEx::beginEditQuery, [&](int, bool*) {
-            m_grid->RequestComboEdit({"1", "2", "3"}, 2, c.dropListOnly, false);
+            m_grid->RequestComboEdit({"1", "2", "3"}, 2, c.input, GridComboOrder::AsGiven);
         });
         m_grid->SelectRow(0, true);
         ASSERT_NE(m_grid->BeginEdit(0, 1), nullptr) << c.name;
@@ -513,8 +513,8 @@ TEST_F(CGridExTest, TextExportsSkipThePlaceholderAndReadBackBeforeIt) {
     EXPECT_EQ(delimited.str(), "Item,Qty,Aisle\nFlour,2,\"Baking, 'dry'\"\nmilk,10,Dairy\nEggs,9,Dairy\n");
 
     TempDir dir;
-    ASSERT_TRUE(m_grid->WriteFixedTextFile(dir / "list.txt", false));
-    ASSERT_TRUE(m_grid->WriteDelimitedTextFile(dir / "list.csv", ',', false));
+    ASSERT_TRUE(m_grid->WriteFixedTextFile(dir / "list.txt", GridFileWrite::Replace));
+    ASSERT_TRUE(m_grid->WriteDelimitedTextFile(dir / "list.csv", ',', GridFileWrite::Replace));
     m_grid->DeleteAllRows();
     ASSERT_TRUE(m_grid->ReadFixedTextFile(dir / "list.txt"));
     ASSERT_TRUE(m_grid->ReadDelimitedTextFile(dir / "list.csv", ','));
@@ -526,12 +526,12 @@ TEST_F(CGridExTest, TextExportsSkipThePlaceholderAndReadBackBeforeIt) {
 TEST_F(CGridExTest, AppendingAddsToTheFileAndAFailedWriteKeepsTheOldOne) {
     TempDir dir;
     const auto path = dir.Write("list.txt", "before\n");
-    ASSERT_TRUE(m_grid->WriteDelimitedTextFile(path, '\t', true));
+    ASSERT_TRUE(m_grid->WriteDelimitedTextFile(path, '\t', GridFileWrite::Append));
     std::ifstream in(path);
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "before");
-    EXPECT_FALSE(m_grid->WriteFixedTextFile(dir / "no-such-folder" / "list.txt", false));
+    EXPECT_FALSE(m_grid->WriteFixedTextFile(dir / "no-such-folder" / "list.txt", GridFileWrite::Replace));
     EXPECT_FALSE(m_grid->WriteHtmlFile(dir / "no-such-folder" / "list.html"));
 }
 
