@@ -11,6 +11,10 @@ std::optional<std::string> ProfileIni::Value(const std::filesystem::path& file, 
     if (!in) {
         return std::nullopt;
     }
+    return Value(in, keyPath);
+}
+
+std::optional<std::string> ProfileIni::Value(std::istream& in, std::string_view keyPath) {
     std::string section;
     std::string line;
     while (std::getline(in, line)) {

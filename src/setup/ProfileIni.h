@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     // The value of keyPath ("/"-separated, compared ignoring case like the
     // registry does); nothing when the file cannot be read or lacks the key.
     static std::optional<std::string> Value(const std::filesystem::path& file, std::string_view keyPath);
+    // The same from text already read, which need not come from a file.
+    static std::optional<std::string> Value(std::istream& in, std::string_view keyPath);
 
 private:
     static std::string UnescapedKey(std::string_view text);

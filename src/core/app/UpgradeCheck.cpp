@@ -38,6 +38,10 @@ std::optional<int> UpgradeCheck::ParseVersion(std::string_view body) {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
         line.remove_prefix(1);
     }
+    // from_chars would take a minus sign too, and "-402" is no release number.
+    if (line.empty() || line.front() < '0' || line.front() > '9') {
+        return std::nullopt;
+    }
     int version = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), version);
     if (error != std::errc() || end == line.data()) {

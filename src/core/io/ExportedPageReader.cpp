@@ -18,6 +18,14 @@ constexpr std::string_view kAmountMarker = "<!--I1-->";
 constexpr std::string_view kUnitMarker = "<!--I2-->";
 constexpr std::string_view kDescriptionMarker = "<!--I3-->";
 
+constexpr std::array kMarkers = {kTitleMarker,  kInstructionsMarker, kCommentsMarker,
+                                 kAmountMarker, kUnitMarker,         kDescriptionMarker};
+
+bool IsMarkerAt(std::string_view page, std::size_t pos) {
+    return std::ranges::any_of(kMarkers,
+                               [&](std::string_view marker) { return page.compare(pos, marker.size(), marker) == 0; });
+}
+
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -107,7 +115,10 @@ std::string ExportedPageReader::CleanValue(std::string_view raw) {
 }
 
 // The value starts after the next ">"; line ends and tags in between are
-// passed over, and a closing tag there means the value is empty.
+// passed over, and a closing tag or the next marker there means the value is
+// empty. Stopping at the next marker keeps a value from taking the next one's
+// text, and keeps a page of bare markers from being walked to its end once for
+// every marker.
 std::string ExportedPageReader::ValueAfter(std::string_view page, std::size_t pos, bool whole) {
     std::size_t start = page.find('>', pos);
     while (start != std::string_view::npos) {
@@ -115,7 +126,7 @@ std::string ExportedPageReader::ValueAfter(std::string_view page, std::size_t po
         while (start < page.size() && (page[start] == '\r' || page[start] == '\n')) {
             ++start;
         }
-        if (start >= page.size() || page.compare(start, 2, "</") == 0) {
+        if (start >= page.size() || page.compare(start, 2, "</") == 0 || IsMarkerAt(page, start)) {
             return {};
         }
         if (page[start] != '<') {

@@ -30,6 +30,8 @@ TEST(UpgradeCheck, ParsesTheLeadingDigitsOfTheFirstLine) {
         {"403\r\nnotes", 403},
         {" 410 beta", 410},
         {"v402", std::nullopt},
+        {"-402", std::nullopt},
+        {"+402", std::nullopt},
         {"", std::nullopt},
         {"99999999999999999999", std::nullopt},
         {std::string(600, ' ') + "402", std::nullopt},

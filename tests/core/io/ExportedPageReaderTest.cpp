@@ -60,4 +60,19 @@ TEST(ExportedPageReader, IngredientMarkersAfterTheInstructionsAreNotIngredients)
     EXPECT_EQ(recipe.Ingredients()[0]->Description(), "eggs");
 }
 
+// A page edited by hand can lose the font tag and text after a marker; the
+// value is then empty instead of the next marker's.
+TEST(ExportedPageReader, AValueEndsAtTheNextMarker) {
+    CRecipe recipe;
+    const std::string page = "<!--T--><b>Pie</b><!--I1-->\n<!--I2--><font>C</font><!--I3--><font>flour</font>"
+                             "<!--I-->\r\n<p><!--C--><font>Good.</font>";
+    ASSERT_TRUE(ExportedPageReader::Read(recipe, page));
+    ASSERT_EQ(recipe.Ingredients().size(), 1u);
+    EXPECT_EQ(recipe.Ingredients()[0]->Amount(), "");
+    EXPECT_EQ(recipe.Ingredients()[0]->Unit(), "C");
+    EXPECT_EQ(recipe.Ingredients()[0]->Description(), "flour");
+    EXPECT_EQ(recipe.Text(), "");
+    EXPECT_EQ(recipe.Comments(), "Good.");
+}
+
 } // namespace
