@@ -27,7 +27,7 @@ bool Contains(const std::string& text, const char* key) {
 } // namespace
 
 PageLink::Reference PageLink::FindReference(const std::string& url, const std::string& tag,
-                                            const CSBDocBase::Books& books) {
+                                            const WorkspaceBooks::List& books) {
     const std::size_t at = url.find(tag);
     if (at == std::string::npos) {
         return {};
@@ -39,7 +39,7 @@ PageLink::Reference PageLink::FindReference(const std::string& url, const std::s
     return {true, FindObject(url.substr(kindAt, 3), url.substr(kindAt + 3), books)};
 }
 
-CRecipeObj* PageLink::FindObject(const std::string& kind, const std::string& rest, const CSBDocBase::Books& books) {
+CRecipeObj* PageLink::FindObject(const std::string& kind, const std::string& rest, const WorkspaceBooks::List& books) {
     const auto bookId = ReadHex(rest, 0);
     if (!bookId) {
         return nullptr;

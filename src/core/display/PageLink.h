@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/CSBDocBase.h"
+#include "core/app/WorkspaceBooks.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +32,7 @@ public:
 
     static constexpr const char* kViewTag = "#VIEW#";
 
-    static Reference FindReference(const std::string& url, const std::string& tag, const CSBDocBase::Books& books);
+    static Reference FindReference(const std::string& url, const std::string& tag, const WorkspaceBooks::List& books);
     static std::optional<EditRequest> ParseEdit(const std::string& url);
     // The text of an "#ERR" link's note; empty when the link names no note.
     static std::string ErrorText(const std::string& url);
@@ -43,7 +43,7 @@ public:
                                  const std::string& targetChapter = {});
 
 private:
-    static CRecipeObj* FindObject(const std::string& kind, const std::string& rest, const CSBDocBase::Books& books);
+    static CRecipeObj* FindObject(const std::string& kind, const std::string& rest, const WorkspaceBooks::List& books);
     static void SizeEditor(EditRequest& edit);
     static std::string DownloadTip(const std::string& targetBook, const std::string& targetChapter);
 };

@@ -77,7 +77,7 @@ bool CSBHtmlViewM::HandleReference(const std::string& url) {
         {"#AMN", nullptr},
     }};
     for (const auto& [tag, action] : actions) {
-        const PageLink::Reference reference = PageLink::FindReference(url, tag, m_doc.GetBooks());
+        const PageLink::Reference reference = PageLink::FindReference(url, tag, m_doc.Books().All());
         if (!reference.found) {
             continue;
         }
