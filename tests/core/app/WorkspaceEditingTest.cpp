@@ -41,24 +41,25 @@ protected:
     TickedChecklist m_checklist;
     RecordingObserver m_observer;
     CSBDocBase m_doc{{m_settings, m_prompts, m_checklist}};
+    WorkspaceEditing& m_editing = m_doc.Editing();
     TwoBooks m_books{m_doc};
 };
 
 TEST_F(WorkspaceEditingTest, CurrentObjectSetsTheBookAndChapterNewItemsGoInto) {
-    m_doc.Editing().SetCurrentObject(m_books.gazpacho);
-    EXPECT_EQ(m_doc.Editing().CurrentBook(), m_books.soups);
-    EXPECT_EQ(m_doc.Editing().CurrentChapter(), m_books.cold);
-    m_doc.Editing().SetCurrentObject(m_books.stock);
-    EXPECT_EQ(m_doc.Editing().CurrentChapter(), nullptr);
-    m_doc.Editing().SetCurrentObject(m_books.bread);
-    EXPECT_EQ(m_doc.Editing().CurrentBook(), m_books.bakes);
-    EXPECT_EQ(m_doc.Editing().CurrentChapter(), m_books.bread);
-    m_doc.Editing().SetCurrentObject(m_books.soups);
-    EXPECT_EQ(m_doc.Editing().CurrentChapter(), m_books.hot);
+    m_editing.SetCurrentObject(m_books.gazpacho);
+    EXPECT_EQ(m_editing.CurrentBook(), m_books.soups);
+    EXPECT_EQ(m_editing.CurrentChapter(), m_books.cold);
+    m_editing.SetCurrentObject(m_books.stock);
+    EXPECT_EQ(m_editing.CurrentChapter(), nullptr);
+    m_editing.SetCurrentObject(m_books.bread);
+    EXPECT_EQ(m_editing.CurrentBook(), m_books.bakes);
+    EXPECT_EQ(m_editing.CurrentChapter(), m_books.bread);
+    m_editing.SetCurrentObject(m_books.soups);
+    EXPECT_EQ(m_editing.CurrentChapter(), m_books.hot);
     // Leaving the tree keeps where new items go.
-    m_doc.Editing().SetCurrentObject(nullptr);
-    EXPECT_EQ(m_doc.Editing().CurrentObject(), nullptr);
-    EXPECT_EQ(m_doc.Editing().CurrentBook(), m_books.soups);
+    m_editing.SetCurrentObject(nullptr);
+    EXPECT_EQ(m_editing.CurrentObject(), nullptr);
+    EXPECT_EQ(m_editing.CurrentBook(), m_books.soups);
 }
 
 TEST_F(WorkspaceEditingTest, DeletingARecipeAsksAndKeepsItOnNo) {
@@ -72,7 +73,7 @@ TEST_F(WorkspaceEditingTest, DeletingARecipeAsksAndKeepsItOnNo) {
 
 TEST_F(WorkspaceEditingTest, DeletingAChapterRemovesItsRecipesAndRecordsTheirIds) {
     const std::vector<std::uint32_t> ids = {m_books.hot->Id(), m_books.tomato->Id(), m_books.bean->Id()};
-    m_doc.Editing().SetCurrentObject(m_books.bean);
+    m_editing.SetCurrentObject(m_books.bean);
     m_doc.History().Push(m_books.tomato);
     m_doc.History().Push(m_books.hot);
     m_prompts.QueueAnswer(PromptAnswer::Yes);
@@ -84,8 +85,8 @@ TEST_F(WorkspaceEditingTest, DeletingAChapterRemovesItsRecipesAndRecordsTheirIds
     }
     EXPECT_EQ(m_observer.deleting, std::vector<std::string>{"Hot"});
     EXPECT_TRUE(m_doc.History().BackItems().empty());
-    EXPECT_EQ(m_doc.Editing().CurrentObject(), nullptr);
-    EXPECT_EQ(m_doc.Editing().CurrentChapter(), nullptr);
+    EXPECT_EQ(m_editing.CurrentObject(), nullptr);
+    EXPECT_EQ(m_editing.CurrentChapter(), nullptr);
 }
 
 TEST_F(WorkspaceEditingTest, ClosingAnUnchangedBookAsksAndForgetsItsFile) {
@@ -147,7 +148,7 @@ TEST_F(WorkspaceEditingTest, MoveTargetIsTheNearestObjectAboveThatCanHoldTheDrag
 TEST_F(WorkspaceEditingTest, DroppingARecipeOnARecipeOfAnotherChapterMovesItThere) {
     const std::uint32_t id = m_books.tomato->Id();
     CRecipeObj* target = WorkspaceEditing::MoveTarget(*m_books.tomato, m_books.gazpacho);
-    ASSERT_TRUE(m_doc.Editing().MoveObject(*m_books.tomato, *target));
+    ASSERT_TRUE(m_editing.MoveObject(*m_books.tomato, *target));
     EXPECT_EQ(Titles(m_books.cold->Recipes()), (std::vector<std::string>{"Gazpacho", "Tomato Soup"}));
     EXPECT_EQ(Titles(m_books.hot->Recipes()), std::vector<std::string>{"bean soup"});
     EXPECT_EQ(m_books.tomato->Chapter(), m_books.cold);
@@ -159,7 +160,7 @@ TEST_F(WorkspaceEditingTest, DroppingARecipeOnARecipeOfAnotherChapterMovesItTher
 TEST_F(WorkspaceEditingTest, MovingIntoAnotherBookMarksBothAndGivesNewIds) {
     m_books.tomato->SetFavourite(true, true);
     const std::uint32_t oldId = m_books.tomato->Id();
-    ASSERT_TRUE(m_doc.Editing().MoveObject(*m_books.tomato, *m_books.bakes));
+    ASSERT_TRUE(m_editing.MoveObject(*m_books.tomato, *m_books.bakes));
     EXPECT_EQ(m_books.tomato->Book(), m_books.bakes);
     EXPECT_EQ(m_books.tomato->Chapter(), nullptr);
     EXPECT_EQ(m_books.bakes->FindRecipe(m_books.tomato->Id()), m_books.tomato);
@@ -169,15 +170,15 @@ TEST_F(WorkspaceEditingTest, MovingIntoAnotherBookMarksBothAndGivesNewIds) {
     EXPECT_TRUE(m_books.soups->Modified());
     EXPECT_TRUE(m_books.bakes->Modified());
 
-    ASSERT_TRUE(m_doc.Editing().MoveObject(*m_books.cold, *m_books.bakes));
+    ASSERT_TRUE(m_editing.MoveObject(*m_books.cold, *m_books.bakes));
     EXPECT_EQ(Titles(m_books.bakes->Chapters()), (std::vector<std::string>{"Bread", "Cold"}));
     EXPECT_EQ(m_books.gazpacho->Book(), m_books.bakes);
 }
 
 TEST_F(WorkspaceEditingTest, MovesThatTheRulesForbidChangeNothing) {
-    EXPECT_FALSE(m_doc.Editing().MoveObject(*m_books.hot, *m_books.gazpacho));
-    EXPECT_FALSE(m_doc.Editing().MoveObject(*m_books.soups, *m_books.bakes));
-    EXPECT_FALSE(m_doc.Editing().MoveObject(*m_books.tomato, *m_books.bean));
+    EXPECT_FALSE(m_editing.MoveObject(*m_books.hot, *m_books.gazpacho));
+    EXPECT_FALSE(m_editing.MoveObject(*m_books.soups, *m_books.bakes));
+    EXPECT_FALSE(m_editing.MoveObject(*m_books.tomato, *m_books.bean));
     EXPECT_EQ(m_books.hot->Recipes().size(), 2U);
     EXPECT_FALSE(m_books.soups->Modified());
 }
@@ -185,43 +186,43 @@ TEST_F(WorkspaceEditingTest, MovesThatTheRulesForbidChangeNothing) {
 TEST_F(WorkspaceEditingTest, SortOrdersChaptersAndRecipesByTitleIgnoringCaseAndKeepsIds) {
     const std::uint32_t beanId = m_books.bean->Id();
     EXPECT_FALSE(WorkspaceEditing::CanSort(m_books.tomato));
-    ASSERT_TRUE(m_doc.Editing().SortItems(*m_books.hot));
+    ASSERT_TRUE(m_editing.SortItems(*m_books.hot));
     EXPECT_EQ(Titles(m_books.hot->Recipes()), (std::vector<std::string>{"bean soup", "Tomato Soup"}));
     EXPECT_EQ(m_books.bean->Id(), beanId);
-    ASSERT_TRUE(m_doc.Editing().SortItems(*m_books.soups));
+    ASSERT_TRUE(m_editing.SortItems(*m_books.soups));
     EXPECT_EQ(Titles(m_books.soups->Chapters()), (std::vector<std::string>{"Cold", "Hot"}));
     EXPECT_TRUE(m_books.soups->Modified());
 }
 
 TEST_F(WorkspaceEditingTest, CopyPutsTheRecipeAsPlainTextOnTheClipboard) {
-    EXPECT_TRUE(m_doc.Editing().CopyCurrent().empty());
-    m_doc.Editing().SetCurrentObject(m_books.stock);
-    EXPECT_EQ(m_doc.Editing().CopyCurrent(), "Stock\n\n\t2\tlb\tbones\n\nSimmer for hours.\n");
+    EXPECT_TRUE(m_editing.CopyCurrent().empty());
+    m_editing.SetCurrentObject(m_books.stock);
+    EXPECT_EQ(m_editing.CopyCurrent(), "Stock\n\n\t2\tlb\tbones\n\nSimmer for hours.\n");
     EXPECT_EQ(WorkspaceEditing::ClipboardText(*m_books.cold), "Cold\n\n");
-    m_doc.Editing().SetCurrentObject(m_books.soups);
-    EXPECT_FALSE(m_doc.Editing().CanCopy());
+    m_editing.SetCurrentObject(m_books.soups);
+    EXPECT_FALSE(m_editing.CanCopy());
 }
 
 TEST_F(WorkspaceEditingTest, PasteRulesFollowTheCurrentItemAndWhatIsRemembered) {
-    EXPECT_FALSE(m_doc.Editing().CanPaste());
-    m_doc.Editing().SetCurrentObject(m_books.cold);
-    m_doc.Editing().CopyCurrent();
-    EXPECT_FALSE(m_doc.Editing().CanPaste()); // a chapter goes into a book only
-    m_doc.Editing().SetCurrentObject(m_books.bakes);
-    EXPECT_TRUE(m_doc.Editing().CanPaste());
-    m_doc.Editing().SetCurrentObject(m_books.gazpacho);
-    m_doc.Editing().CopyCurrent();
-    EXPECT_FALSE(m_doc.Editing().CanPaste());
-    m_doc.Editing().SetCurrentObject(m_books.bread);
-    EXPECT_TRUE(m_doc.Editing().CanPaste());
+    EXPECT_FALSE(m_editing.CanPaste());
+    m_editing.SetCurrentObject(m_books.cold);
+    m_editing.CopyCurrent();
+    EXPECT_FALSE(m_editing.CanPaste()); // a chapter goes into a book only
+    m_editing.SetCurrentObject(m_books.bakes);
+    EXPECT_TRUE(m_editing.CanPaste());
+    m_editing.SetCurrentObject(m_books.gazpacho);
+    m_editing.CopyCurrent();
+    EXPECT_FALSE(m_editing.CanPaste());
+    m_editing.SetCurrentObject(m_books.bread);
+    EXPECT_TRUE(m_editing.CanPaste());
 }
 
 TEST_F(WorkspaceEditingTest, PastedRecipeKeepsItsTextButNotHowItIsKept) {
     m_books.stock->SetFavourite(true, true);
-    m_doc.Editing().SetCurrentObject(m_books.stock);
-    m_doc.Editing().CopyCurrent();
-    m_doc.Editing().SetCurrentObject(m_books.bread);
-    auto* copy = dynamic_cast<CRecipe*>(m_doc.Editing().Paste());
+    m_editing.SetCurrentObject(m_books.stock);
+    m_editing.CopyCurrent();
+    m_editing.SetCurrentObject(m_books.bread);
+    auto* copy = dynamic_cast<CRecipe*>(m_editing.Paste());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Chapter(), m_books.bread);
     EXPECT_EQ(copy->Title(), "Stock");
@@ -233,17 +234,17 @@ TEST_F(WorkspaceEditingTest, PastedRecipeKeepsItsTextButNotHowItIsKept) {
     EXPECT_FALSE(copy->Favourite());
     EXPECT_EQ(m_observer.added, std::vector<CRecipeObj*>{copy});
     EXPECT_EQ(m_observer.announced, std::vector<std::string>{"Stock"});
-    EXPECT_EQ(m_doc.Editing().CurrentObject(), copy);
-    EXPECT_EQ(m_doc.Editing().Remembered(), copy);
+    EXPECT_EQ(m_editing.CurrentObject(), copy);
+    EXPECT_EQ(m_editing.Remembered(), copy);
     EXPECT_EQ(m_books.soups->Recipes().size(), 1U);
 }
 
 // Two chapters of one book never share an id, even when the copy sits beside its original.
 TEST_F(WorkspaceEditingTest, ChapterPastedIntoItsOwnBookGetsFreshIds) {
-    m_doc.Editing().SetCurrentObject(m_books.hot);
-    m_doc.Editing().CopyCurrent();
-    m_doc.Editing().SetCurrentObject(m_books.soups);
-    auto* copy = dynamic_cast<CRecipeChapter*>(m_doc.Editing().Paste());
+    m_editing.SetCurrentObject(m_books.hot);
+    m_editing.CopyCurrent();
+    m_editing.SetCurrentObject(m_books.soups);
+    auto* copy = dynamic_cast<CRecipeChapter*>(m_editing.Paste());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Titles(copy->Recipes()), (std::vector<std::string>{"Tomato Soup", "bean soup"}));
     EXPECT_NE(copy->Id(), m_books.hot->Id());
@@ -252,28 +253,28 @@ TEST_F(WorkspaceEditingTest, ChapterPastedIntoItsOwnBookGetsFreshIds) {
 }
 
 TEST_F(WorkspaceEditingTest, CutAndPasteMovesTheItemAndRemembersTheCopy) {
-    m_doc.Editing().SetCurrentObject(m_books.gazpacho);
-    m_doc.Editing().CutCurrent();
-    EXPECT_TRUE(m_doc.Editing().RememberedIsCut());
-    m_doc.Editing().SetCurrentObject(m_books.bakes);
-    CRecipeObj* copy = m_doc.Editing().Paste();
+    m_editing.SetCurrentObject(m_books.gazpacho);
+    m_editing.CutCurrent();
+    EXPECT_TRUE(m_editing.RememberedIsCut());
+    m_editing.SetCurrentObject(m_books.bakes);
+    CRecipeObj* copy = m_editing.Paste();
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(m_books.cold->Recipes().empty());
     EXPECT_EQ(m_observer.deleting, std::vector<std::string>{"Gazpacho"});
     EXPECT_EQ(Titles(m_books.bakes->Recipes()), std::vector<std::string>{"Gazpacho"});
-    EXPECT_FALSE(m_doc.Editing().RememberedIsCut());
-    EXPECT_EQ(m_doc.Editing().Remembered(), copy);
+    EXPECT_FALSE(m_editing.RememberedIsCut());
+    EXPECT_EQ(m_editing.Remembered(), copy);
 }
 
 TEST_F(WorkspaceEditingTest, DeletingTheRememberedItemLeavesNothingToPaste) {
-    m_doc.Editing().SetCurrentObject(m_books.rye);
-    m_doc.Editing().CutCurrent();
+    m_editing.SetCurrentObject(m_books.rye);
+    m_editing.CutCurrent();
     m_prompts.QueueAnswer(PromptAnswer::Yes);
     ASSERT_TRUE(m_doc.DeleteObject(*m_books.bread));
-    EXPECT_EQ(m_doc.Editing().Remembered(), nullptr);
-    m_doc.Editing().SetCurrentObject(m_books.soups);
-    EXPECT_FALSE(m_doc.Editing().CanPaste());
-    EXPECT_EQ(m_doc.Editing().Paste(), nullptr);
+    EXPECT_EQ(m_editing.Remembered(), nullptr);
+    m_editing.SetCurrentObject(m_books.soups);
+    EXPECT_FALSE(m_editing.CanPaste());
+    EXPECT_EQ(m_editing.Paste(), nullptr);
 }
 
 } // namespace
