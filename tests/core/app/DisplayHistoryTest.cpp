@@ -1,8 +1,11 @@
 // Tests of the display history's Back and Forward steps and of what it forgets.
 #include "core/app/DisplayHistory.h"
 #include "core/menus/CSBMenu.h"
+#include "core/model/CRecipeBook.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 TEST(DisplayHistoryTest, HistoryMovesBackAndForward) {
     DisplayHistory history;
@@ -24,4 +27,23 @@ TEST(DisplayHistoryTest, HistoryMovesBackAndForward) {
     EXPECT_TRUE(history.ForwardItems().empty());
     EXPECT_EQ(history.Back(), nullptr);
     EXPECT_EQ(history.Forward(), &a);
+}
+
+TEST(DisplayHistoryTest, AClosedBookLeavesBothListsWithEverythingInIt) {
+    CRecipeBook book(1);
+    CRecipeChapter& chapter = book.AddChapter(std::make_unique<CRecipeChapter>());
+    CRecipe& inChapter = chapter.AddRecipe(std::make_unique<CRecipe>());
+    CRecipe& loose = book.AddRecipe(std::make_unique<CRecipe>());
+    CRecipeBook other(2);
+    CRecipe& elsewhere = other.AddRecipe(std::make_unique<CRecipe>());
+    DisplayHistory history;
+    for (CObject* shown : std::initializer_list<CObject*>{&book, &elsewhere, &chapter, &inChapter, &loose}) {
+        history.Push(shown);
+    }
+    history.Back();
+    ASSERT_EQ(history.ForwardItems().size(), 1U);
+
+    history.ForgetBook(book);
+    EXPECT_EQ(history.BackItems(), std::deque<CObject*>{&elsewhere});
+    EXPECT_TRUE(history.ForwardItems().empty());
 }

@@ -277,4 +277,23 @@ TEST_F(WorkspaceEditingTest, DeletingTheRememberedItemLeavesNothingToPaste) {
     EXPECT_EQ(m_editing.Paste(), nullptr);
 }
 
+// Closing a book is the workspace's work, across its parts: the selection must let go of it too.
+TEST_F(WorkspaceEditingTest, ClosingABookForgetsTheCurrentAndRememberedItemsInIt) {
+    m_editing.SetCurrentObject(m_books.gazpacho);
+    m_editing.CutCurrent();
+    m_editing.SetCurrentObject(m_books.tomato);
+    m_doc.DeleteBook(*m_books.soups);
+    EXPECT_EQ(m_editing.CurrentObject(), nullptr);
+    EXPECT_EQ(m_editing.CurrentBook(), nullptr);
+    EXPECT_EQ(m_editing.CurrentChapter(), nullptr);
+    EXPECT_EQ(m_editing.Remembered(), nullptr);
+    EXPECT_FALSE(m_editing.RememberedIsCut());
+}
+
+TEST_F(WorkspaceEditingTest, ABookIsClosedByTheWorkspaceNeverDeletedAsAnItem) {
+    EXPECT_FALSE(m_editing.DeleteItem(*m_books.soups));
+    EXPECT_TRUE(m_prompts.Questions().empty());
+    EXPECT_EQ(m_doc.Books().All().size(), 2U);
+}
+
 } // namespace

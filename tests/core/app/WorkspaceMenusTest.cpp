@@ -160,3 +160,21 @@ TEST_F(WorkspaceMenusTest, HandheldMenuFilesAreRefusedPlainly) {
     EXPECT_EQ(m_prompts.Texts().size(), 2U);
     EXPECT_FALSE(std::filesystem::exists(m_dir / "menus.pdb"));
 }
+
+// A copy goes wherever it is asked to; the menu file itself is written only
+// when the menus changed, and only that clears the mark.
+TEST_F(WorkspaceMenusTest, OnlySavingTheMenuFileClearsTheChangeMark) {
+    const auto doc = NewDoc();
+    WorkspaceMenus& menus = doc->Menus();
+    menus.AddMenu(std::make_unique<CSBMenu>());
+    ASSERT_TRUE(menus.SaveMenuFileCopy(m_dir / "copy.sbm"));
+    EXPECT_TRUE(menus.MenusModified());
+    ASSERT_TRUE(menus.SaveMenuFile(menus.MenuFilePath()));
+    EXPECT_FALSE(menus.MenusModified());
+
+    std::filesystem::remove(menus.MenuFilePath());
+    EXPECT_TRUE(menus.SaveMenuFile(menus.MenuFilePath()));
+    EXPECT_FALSE(std::filesystem::exists(menus.MenuFilePath()));
+    ASSERT_TRUE(menus.SaveMenuFileCopy(m_dir / "again.sbm"));
+    EXPECT_EQ(AtomicFile::Read(m_dir / "again.sbm"), AtomicFile::Read(m_dir / "copy.sbm"));
+}
