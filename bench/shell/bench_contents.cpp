@@ -19,7 +19,7 @@ void BuildContents(benchmark::State& state) {
     CSettings settings;
     FixedAnswerPrompts prompts(PromptAnswer::Ok);
     CSavorbridgeDoc doc(settings, prompts, nullptr);
-    doc.AppendBook(SyntheticBook::Make(static_cast<std::size_t>(state.range(0)), 250));
+    doc.Books().AppendBook(SyntheticBook::Make(static_cast<std::size_t>(state.range(0)), 250));
     QMainWindow window;
     auto* page = new CContentsPP(doc);
     window.setCentralWidget(page);

@@ -43,7 +43,7 @@ void OpenRecipeSheet(benchmark::State& state) {
     NoChecklist checklist;
     MemoryStore profile;
     CSBDocBase doc({settings, prompts, checklist});
-    CRecipeBook& book = doc.AppendBook(std::make_unique<CRecipeBook>(1));
+    CRecipeBook& book = doc.Books().AppendBook(std::make_unique<CRecipeBook>(1));
     CRecipe& recipe = book.AddRecipe(std::make_unique<CRecipe>());
     for (int i = 0; i < state.range(0); ++i) {
         recipe.AppendIngredient(std::make_unique<CIngredient>("1-1/2", "C", "flour -- sifted", i % 3));

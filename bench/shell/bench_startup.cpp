@@ -115,7 +115,8 @@ void StartupToPaintedBook(benchmark::State& state) {
             return;
         }
         const auto opened = Clock::now();
-        if (app.Document()->GetBooks().size() != 1 || RecipeCount(*app.Document()->GetBooks().front()) != kRecipes) {
+        if (app.Document()->Books().All().size() != 1 ||
+            RecipeCount(*app.Document()->Books().All().front()) != kRecipes) {
             state.SkipWithError("the book was not opened whole");
             return;
         }
@@ -123,7 +124,7 @@ void StartupToPaintedBook(benchmark::State& state) {
         // it does on its own, the book is shown as it would be.
         CSavorbridgeDoc& doc = *app.Document();
         if (doc.CurrentItem() == nullptr) {
-            doc.Display(doc.GetBooks().front().get());
+            doc.Display(doc.Books().All().front().get());
         }
         // Only the book's own page lists its chapters.
         if (!WaitForPage(*app.MainFrame()->DisplayView(), "Chapter 10")) {

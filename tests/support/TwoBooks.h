@@ -26,13 +26,13 @@ struct TwoBooks {
         stockRecipe->SetServings(8);
         stockRecipe->SetIcon(120);
         stock = &soupBook->AddRecipe(std::move(stockRecipe));
-        soups = &doc.AppendBook(std::move(soupBook));
+        soups = &doc.Books().AppendBook(std::move(soupBook));
 
         auto bakeBook = std::make_unique<CRecipeBook>(200);
         bakeBook->SetTitle("Bakes");
         bread = &AddChapter(*bakeBook, "Bread");
         rye = &AddRecipe(*bread, "Rye");
-        bakes = &doc.AppendBook(std::move(bakeBook));
+        bakes = &doc.Books().AppendBook(std::move(bakeBook));
         soups->SetModified(false);
         bakes->SetModified(false);
     }

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-std::unique_ptr<CHtmlWriter> DisplayPage::Build(CObject* item, const CSBDocBase::Books& books,
+std::unique_ptr<CHtmlWriter> DisplayPage::Build(CObject* item, const WorkspaceBooks::List& books,
                                                 const PageOptions& base) const {
     auto page = std::make_unique<CHtmlWriter>();
     if (item == nullptr) {
@@ -63,7 +63,7 @@ void DisplayPage::AddPictures(const CRecipeObj& object, CHtmlWriter& page) const
     }
 }
 
-void DisplayPage::AddHome(CHtmlWriter& page, const CSBDocBase::Books& books) const {
+void DisplayPage::AddHome(CHtmlWriter& page, const WorkspaceBooks::List& books) const {
     auto& name = page.Emplace<CHText>("Savorbridge", true, true);
     name.m_size = "+3";
     auto& slogan = page.Emplace<CHText>("<br>Complete Cookbook Keeping<sup>TM</sup>");

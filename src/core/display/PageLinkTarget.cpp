@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-CRecipeObj* PageLinkTarget::FindObject(const CSBDocBase::Books& books) const {
+CRecipeObj* PageLinkTarget::FindObject(const WorkspaceBooks::List& books) const {
     if (!object) {
         return nullptr;
     }

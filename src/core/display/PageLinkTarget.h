@@ -1,7 +1,7 @@
 // What one link of the display view's pages asks for: its kind and the operands it carries.
 #pragma once
 
-#include "core/app/CSBDocBase.h"
+#include "core/app/WorkspaceBooks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,7 +76,7 @@ struct PageLinkTarget {
 
     // The object of an object link among the open books; null when the link
     // names none or its book, chapter or recipe is no longer open.
-    CRecipeObj* FindObject(const CSBDocBase::Books& books) const;
+    CRecipeObj* FindObject(const WorkspaceBooks::List& books) const;
     // The line of the recipe an ingredient edit names; null when it names
     // none or one the recipe does not have (a stale or hostile page).
     CIngredient* FindIngredient(const CRecipe& recipe) const;

@@ -35,7 +35,7 @@ bool CSavorbridgeApp::InitInstance() {
     CreateMainFrame();
     OnFirstUpdate();
     if (!m_commandLine.file.empty()) {
-        m_doc->OpenBookFile(m_commandLine.file, false);
+        m_doc->OpenBookFile(m_commandLine.file);
     }
     m_frame->setWindowTitle("Savorbridge");
     m_frame->repaint();

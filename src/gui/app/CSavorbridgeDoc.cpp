@@ -38,8 +38,8 @@ CSavorbridgeDoc::~CSavorbridgeDoc() {
 
 void CSavorbridgeDoc::LoadMenuFileAtStart() {
     std::error_code error;
-    if (std::filesystem::exists(MenuFilePath(), error)) {
-        LoadMenuFile(MenuFilePath(), false);
+    if (std::filesystem::exists(Menus().MenuFilePath(), error)) {
+        Menus().LoadMenuFile(Menus().MenuFilePath());
     }
 }
 
@@ -48,7 +48,7 @@ void CSavorbridgeDoc::OnNewBook() {
 }
 
 void CSavorbridgeDoc::OnNewChapter() {
-    if (GetBooks().empty()) {
+    if (Books().All().empty()) {
         Prompts().Message(StringTable::Get(kNeedBookForChapter), PromptIcon::Information);
         return;
     }
@@ -57,7 +57,7 @@ void CSavorbridgeDoc::OnNewChapter() {
 }
 
 void CSavorbridgeDoc::OnNewRecipe() {
-    if (GetBooks().empty()) {
+    if (Books().All().empty()) {
         Prompts().Message(StringTable::Get(kNeedBookForRecipe), PromptIcon::Information);
         return;
     }
@@ -69,18 +69,18 @@ void CSavorbridgeDoc::OnNewRecipe() {
 // New items go where the user is: the item selected in the Contents tree,
 // else the item on show, else the first book.
 CRecipeBook* CSavorbridgeDoc::BookForNewItems() const {
-    if (CurrentBook() != nullptr) {
-        return CurrentBook();
+    if (Editing().CurrentBook() != nullptr) {
+        return Editing().CurrentBook();
     }
     const auto* shown = dynamic_cast<const CRecipeObj*>(m_current);
     if (shown != nullptr && shown->OwningBook() != nullptr) {
         return shown->OwningBook();
     }
-    return GetBooks().front().get();
+    return Books().All().front().get();
 }
 
 CRecipeChapter* CSavorbridgeDoc::ChapterForNewItems(const CRecipeBook& book) const {
-    CRecipeChapter* chapter = CurrentBook() != nullptr ? CurrentChapter() : ShownChapter();
+    CRecipeChapter* chapter = Editing().CurrentBook() != nullptr ? Editing().CurrentChapter() : ShownChapter();
     return chapter != nullptr && chapter->Book() == &book ? chapter : nullptr;
 }
 
@@ -165,7 +165,7 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
         return true;
     case kSave:
     case kSaveAs:
-        state.enabled = !GetBooks().empty();
+        state.enabled = !Books().All().empty();
         return true;
     case kNutrientInformation:
         state.enabled = true;
@@ -217,19 +217,19 @@ void CSavorbridgeDoc::NotAvailableYet(const char* what) {
 }
 
 void CSavorbridgeDoc::Display(CObject* item) {
-    PushHistory(item);
+    History().Push(item);
     m_current = item;
     emit displayRequested(item);
 }
 
 void CSavorbridgeDoc::OnBack() {
-    m_current = Back();
+    m_current = History().Back();
     emit displayRequested(m_current);
 }
 
 void CSavorbridgeDoc::OnForward() {
-    if (CObject* next = Forward()) {
-        PushHistory(next);
+    if (CObject* next = History().Forward()) {
+        History().Push(next);
         m_current = next;
         emit displayRequested(next);
     }
@@ -264,16 +264,16 @@ void CSavorbridgeDoc::ObjectAboutToDelete(CRecipeObj& object) {
     emit objectDeleting(&object);
 }
 
-void CSavorbridgeDoc::CopyItemToClipboard(bool cut) {
-    const std::string text = CopyCurrent(cut);
+void CSavorbridgeDoc::PutOnClipboard(const std::string& text) {
     if (!text.empty()) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     }
 }
 
 void CSavorbridgeDoc::OnPasteItem() {
-    CRecipeBook* source = Remembered() != nullptr ? Remembered()->OwningBook() : nullptr;
-    CRecipeObj* copy = Paste();
+    const CRecipeObj* remembered = Editing().Remembered();
+    CRecipeBook* source = remembered != nullptr ? remembered->OwningBook() : nullptr;
+    CRecipeObj* copy = Editing().Paste();
     if (copy == nullptr) {
         return;
     }

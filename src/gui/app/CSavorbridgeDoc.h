@@ -50,8 +50,8 @@ public:
     void OnNewRecipe();
     void OnNewMenu();
     void OnOpen() { OpenCommand(); }
-    void OnSave() { SaveBooks(false); }
-    void OnSaveAs() { SaveBooks(true); }
+    void OnSave() { Books().SaveBooks(); }
+    void OnSaveAs() { Books().SaveBooksAs(); }
     void OnImport();
     void OnExport();
     void OnTimer();
@@ -81,8 +81,8 @@ public:
     void AnnounceAdded(CRecipeObj& object) { emit objectAdded(&object); }
 
     // Cut, copy and paste of the Contents tree's items; the text goes to the clipboard.
-    void OnCutItem() { CopyItemToClipboard(true); }
-    void OnCopyItem() { CopyItemToClipboard(false); }
+    void OnCutItem() { PutOnClipboard(Editing().CutCurrent()); }
+    void OnCopyItem() { PutOnClipboard(Editing().CopyCurrent()); }
     void OnPasteItem();
 
     // The portion the display scales recipes by, numerator : denominator.
@@ -110,7 +110,7 @@ private:
     void MenusChanged() override { emit menusChanged(); }
     void ObjectAdded(CRecipeObj& object) override { emit objectAdded(&object); }
     void ObjectAboutToDelete(CRecipeObj& object) override;
-    void CopyItemToClipboard(bool cut);
+    static void PutOnClipboard(const std::string& text);
     CRecipeBook* BookForNewItems() const;
     CRecipeChapter* ChapterForNewItems(const CRecipeBook& book) const;
     void RunSheet(const std::function<int(RecipeSheets&)>& open);

@@ -101,7 +101,7 @@ void CSBHtmlView::Display(CObject* item) {
     }
     const DisplayPage builder(m_doc.Settings(), &m_doc.Units(), m_programFolder);
     AllowPicturesOf(item);
-    Write(*builder.Build(item, m_doc.GetBooks(), m_options));
+    Write(*builder.Build(item, m_doc.Books().All(), m_options));
 }
 
 void CSBHtmlView::WriteNote(const char* text) {

@@ -48,7 +48,7 @@ void CSBHtmlViewM::OnInitialUpdate() {
 bool CSBHtmlViewM::OnBeforeNavigate(const std::string& url) {
     using Kind = PageLinkTarget::Kind;
     const PageLinkTarget link = PageLink::Parse(url);
-    CRecipeObj* const object = link.FindObject(m_doc.GetBooks());
+    CRecipeObj* const object = link.FindObject(m_doc.Books().All());
     switch (link.kind) {
     case Kind::Address:
         return false;

@@ -66,7 +66,8 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
     CreateCommands();
     m_left->SetCommandStateSource([this](int id) { return State(id); });
     m_readProgress = std::make_unique<ReadProgressDisplay>(*statusBar());
-    m_doc.SetReadProgress([this](std::uint64_t done, std::uint64_t total) { m_readProgress->Report(done, total); });
+    m_doc.Books().SetReadProgress(
+        [this](std::uint64_t done, std::uint64_t total) { m_readProgress->Report(done, total); });
     connect(&m_doc, &CSavorbridgeDoc::booksChanged, this, &CMainFrame::UpdateCommandStates);
     connect(&m_doc, &CSavorbridgeDoc::displayRequested, this, &CMainFrame::UpdateCommandStates);
     m_stateTimer = new QTimer(this);
@@ -77,7 +78,7 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
 }
 
 CMainFrame::~CMainFrame() {
-    m_doc.SetReadProgress({});
+    m_doc.Books().SetReadProgress({});
     RememberPlacement();
     m_settings.Save(m_profile);
 }

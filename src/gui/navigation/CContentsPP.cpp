@@ -57,7 +57,7 @@ constexpr MenuEntry kNewEntries[] = {
 };
 constexpr const char* kShoppingListEntry = "Add to &Shopping List";
 
-int CountItems(const CSBDocBase::Books& books) {
+int CountItems(const WorkspaceBooks::List& books) {
     int count = 0;
     for (const auto& book : books) {
         count += 1 + static_cast<int>(book->Chapters().size() + book->Recipes().size());
@@ -165,7 +165,7 @@ void CContentsPP::BuildTree() {
 
 void CContentsPP::FillTree() {
     std::vector<CRecipeBook*> books;
-    for (const auto& book : m_doc.GetBooks()) {
+    for (const auto& book : m_doc.Books().All()) {
         books.push_back(book.get());
     }
     auto* window = qobject_cast<QMainWindow*>(this->window());
@@ -173,7 +173,7 @@ void CContentsPP::FillTree() {
     if (window != nullptr) {
         progress = std::make_unique<CProgressBar>(
             window->statusBar(), QString::fromStdString(StringTable::List(kStringBuildingList).at(kBuildingContents)),
-            CountItems(m_doc.GetBooks()));
+            CountItems(m_doc.Books().All()));
     }
     CancelDrag();
     m_quiet = true;
@@ -301,7 +301,7 @@ void CContentsPP::MakeCurrent(CRecipeObj* object) {
     if (object != nullptr) {
         object->SetState(CSBState::kCurrent, true);
     }
-    m_doc.SetCurrentObject(object);
+    m_doc.Editing().SetCurrentObject(object);
 }
 
 // The items point into the book, so they go before it does.
@@ -441,7 +441,7 @@ void CContentsPP::OnItemChanged(QTreeWidgetItem* item) {
     }
     object->SetTitle(text.toStdString());
     m_doc.MarkChanged(*object);
-    if (auto* recipe = dynamic_cast<CRecipe*>(object); recipe != nullptr && m_doc.RefreshRecipe(*recipe) > 0) {
+    if (auto* recipe = dynamic_cast<CRecipe*>(object); recipe != nullptr && m_doc.Menus().RefreshRecipe(*recipe) > 0) {
         emit m_doc.menusChanged();
     }
     m_doc.Redisplay();
@@ -512,15 +512,15 @@ bool CContentsPP::OnUpdateCommand(int id, CommandState& state) {
         state.enabled = CanRename() && m_current != nullptr;
         return true;
     case CommandId::kSortItems:
-        state.enabled = CSBDocBase::CanSort(m_current);
+        state.enabled = WorkspaceEditing::CanSort(m_current);
         return true;
     case kCutItem:
     case CommandId::kCut:
     case kCopyItem:
-        state.enabled = m_doc.CanCopy();
+        state.enabled = m_doc.Editing().CanCopy();
         return true;
     case kPasteItem:
-        state.enabled = m_doc.CanPaste();
+        state.enabled = m_doc.Editing().CanPaste();
         return true;
     default:
         return false;
@@ -538,7 +538,7 @@ void CContentsPP::DeleteCurrent() {
 }
 
 void CContentsPP::SortCurrent() {
-    if (m_current != nullptr && m_doc.SortItems(*m_current)) {
+    if (m_current != nullptr && m_doc.Editing().SortItems(*m_current)) {
         BuildTree();
     }
 }
@@ -609,7 +609,7 @@ QTreeWidgetItem* CContentsPP::DropTarget(const QTreeWidgetItem* dragged, QTreeWi
     if (object == nullptr || !CanDrag(dragged)) {
         return nullptr;
     }
-    return FindItem(CSBDocBase::MoveTarget(*object, ObjectOf(over)));
+    return FindItem(WorkspaceEditing::MoveTarget(*object, ObjectOf(over)));
 }
 
 bool CContentsPP::Drop(QTreeWidgetItem* dragged, QTreeWidgetItem* target) {
@@ -619,7 +619,7 @@ bool CContentsPP::Drop(QTreeWidgetItem* dragged, QTreeWidgetItem* target) {
         return false;
     }
     CRecipeBook* source = object->OwningBook();
-    if (!m_doc.MoveObject(*object, *into)) {
+    if (!m_doc.Editing().MoveObject(*object, *into)) {
         return false;
     }
     m_quiet = true;

@@ -122,8 +122,8 @@ void CLeftView::SetCommandStateSource(const std::function<CommandState(int)>& so
 }
 
 void CLeftView::UpdateHistoryButtons() {
-    m_back->setEnabled(m_doc.BackHistory().size() > 1);
-    m_forward->setEnabled(!m_doc.ForwardHistory().empty());
+    m_back->setEnabled(m_doc.History().BackItems().size() > 1);
+    m_forward->setEnabled(!m_doc.History().ForwardItems().empty());
 }
 
 CObject* CLeftView::SelectedItem() const {

@@ -59,7 +59,7 @@ std::string NumberedTitle(const std::string& name, std::size_t count) {
 
 std::vector<CRecipeBook*> BookList(const CSBDocBase& doc) {
     std::vector<CRecipeBook*> books;
-    for (const auto& book : doc.GetBooks()) {
+    for (const auto& book : doc.Books().All()) {
         books.push_back(book.get());
     }
     return books;
@@ -299,7 +299,7 @@ int RecipeSheets::BookSheet(CRecipeBook* book) {
     const bool modify = book != nullptr;
     CRecipeBook fresh(0);
     if (!modify) {
-        fresh.SetTitle(NumberedTitle(fresh.Title(), m_doc.GetBooks().size()));
+        fresh.SetTitle(NumberedTitle(fresh.Title(), m_doc.Books().All().size()));
         fresh.SetPath((std::filesystem::current_path() / "RecipeBook.rcp").string());
     }
     const CRecipeBook& source = modify ? *book : fresh;
@@ -322,7 +322,7 @@ int RecipeSheets::BookSheet(CRecipeBook* book) {
     if (!modify) {
         fresh.SetTitle(owner->Title());
         fresh.SetText(introduction->Text());
-        CRecipeBook& added = m_doc.NewBook(fresh, owner->Path());
+        CRecipeBook& added = m_doc.Books().NewBook(fresh, owner->Path());
         ApplySharedPages(added, shared, NodeKind::Book);
         m_doc.RegisterBook(added);
         m_settings.SetBook(owner->Path(), 1);
@@ -376,7 +376,7 @@ void RecipeSheets::NewBookFor(CRecipeOwnerPP& owner) {
         return;
     }
     owner.SetBooks(BookList(m_doc));
-    owner.SelectBook(static_cast<int>(m_doc.GetBooks().size()) - 1);
+    owner.SelectBook(static_cast<int>(m_doc.Books().All().size()) - 1);
 }
 
 void RecipeSheets::NewChapterFor(CRecipeOwnerPP& owner) {
@@ -386,7 +386,7 @@ void RecipeSheets::NewChapterFor(CRecipeOwnerPP& owner) {
         return;
     }
     QWidget* parent = std::exchange(m_parent, owner.window());
-    const int result = ChapterSheet(nullptr, m_doc.GetBooks()[static_cast<std::size_t>(selected)].get());
+    const int result = ChapterSheet(nullptr, m_doc.Books().All()[static_cast<std::size_t>(selected)].get());
     m_parent = parent;
     if (result != Added) {
         return;
@@ -432,11 +432,11 @@ int RecipeSheets::Run(CGenericPS& sheet, const char* pageKey, bool modify) {
 }
 
 CRecipeBook* RecipeSheets::ChosenBook(const CRecipeOwnerPP& owner) const {
-    return m_doc.GetBooks()[static_cast<std::size_t>(owner.SelectedBook())].get();
+    return m_doc.Books().All()[static_cast<std::size_t>(owner.SelectedBook())].get();
 }
 
 int RecipeSheets::BookIndex(const CRecipeBook* book) const {
-    const auto& books = m_doc.GetBooks();
+    const auto& books = m_doc.Books().All();
     const auto found = std::find_if(books.begin(), books.end(), [&](const auto& open) { return open.get() == book; });
     return found == books.end() ? -1 : static_cast<int>(found - books.begin());
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Html(CObject* item, const CSBDocBase::Books& books, const CSettings& settings) {
+std::string Html(CObject* item, const WorkspaceBooks::List& books, const CSettings& settings) {
     return DisplayPage(settings, nullptr, "/opt/sb").Build(item, books, PageOptions{})->GetHtml();
 }
 
@@ -24,7 +24,7 @@ TEST(DisplayPageTest, HomePageWithoutBooksEndsAfterTheCommandLinks) {
 
 TEST(DisplayPageTest, HomePageLinksEveryOpenBookForDisplay) {
     CSettings settings;
-    CSBDocBase::Books books;
+    WorkspaceBooks::List books;
     books.push_back(std::make_unique<CRecipeBook>(0x1f));
     books.back()->SetTitle("Soups");
     const std::string html = Html(nullptr, books, settings);

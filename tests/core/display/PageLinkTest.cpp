@@ -164,7 +164,7 @@ protected:
         m_books.push_back(std::move(book));
     }
 
-    CSBDocBase::Books m_books;
+    WorkspaceBooks::List m_books;
     CRecipeBook* m_book = nullptr;
     CRecipeChapter* m_chapter = nullptr;
     CRecipe* m_recipe = nullptr;
@@ -198,7 +198,7 @@ TEST_F(PageLinkTest, ReadsTheReferenceAsHexadecimal) {
     for (int i = 0; i < 3; ++i) {
         third = &book->AddRecipe(std::make_unique<CRecipe>());
     }
-    CSBDocBase::Books books;
+    WorkspaceBooks::List books;
     books.push_back(std::move(book));
     ASSERT_EQ(third->Id(), 3u);
     EXPECT_EQ(PageLink::Parse("#VIEW#Rec0000000a_00000003").FindObject(books), third);

@@ -81,11 +81,11 @@ TEST_F(CSavorbridgeDocTest, StartOpensListedAndCommandLineBooksAndTheMenuFile) {
     CSavorbridgeDoc* doc = start.m_app.Document();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(CSavorbridgeDoc::Instance(), doc);
-    ASSERT_EQ(doc->GetBooks().size(), 2U);
-    EXPECT_EQ(doc->GetBooks()[0]->Path(), m_dir / "listed.rcp");
-    EXPECT_EQ(doc->GetBooks()[1]->Path(), extra);
-    ASSERT_EQ(doc->GetMenus().size(), 1U);
-    EXPECT_EQ(doc->GetMenus()[0]->Id(), 4);
+    ASSERT_EQ(doc->Books().All().size(), 2U);
+    EXPECT_EQ(doc->Books().All()[0]->Path(), m_dir / "listed.rcp");
+    EXPECT_EQ(doc->Books().All()[1]->Path(), extra);
+    ASSERT_EQ(doc->Menus().All().size(), 1U);
+    EXPECT_EQ(doc->Menus().All()[0]->Id(), 4);
     EXPECT_TRUE(start.m_prompts.Questions().empty());
     start.m_app.ExitInstance();
     EXPECT_EQ(CSavorbridgeDoc::Instance(), nullptr);
@@ -97,8 +97,8 @@ TEST_F(CSavorbridgeDocTest, ClosingTheWindowOffersToSaveModifiedBooks) {
     ASSERT_TRUE(start.m_app.InitInstance());
     CMainFrame* frame = start.m_app.MainFrame();
     CSavorbridgeDoc* doc = start.m_app.Document();
-    ASSERT_EQ(doc->GetBooks().size(), 1U);
-    doc->GetBooks()[0]->SetModified(true);
+    ASSERT_EQ(doc->Books().All().size(), 1U);
+    doc->Books().All()[0]->SetModified(true);
     start.m_prompts.QueueAnswer(PromptAnswer::Cancel);
     EXPECT_FALSE(frame->close());
     EXPECT_TRUE(frame->isVisible());
@@ -123,7 +123,7 @@ TEST_F(CSavorbridgeDocTest, CommandsOfPartsStillMissingAreDisabled) {
     auto* save = frame.findChild<QAction*>("actionSave");
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->isEnabled());
-    doc.DeleteBook(*doc.GetBooks()[0]);
+    doc.DeleteBook(*doc.Books().All()[0]);
     // The toolbar buttons follow the state on the window's next update.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !save->isEnabled(); }, 2000));
     EXPECT_FALSE(frame.findChild<QAction*>("actionSaveAs")->isEnabled());

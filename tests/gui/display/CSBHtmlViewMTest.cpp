@@ -158,18 +158,18 @@ TEST_F(CSBHtmlViewMTest, OpenLinkOfTheHomePageOpensABookThatTheHomePageThenOffer
     m_prompts.QueueFiles({std::filesystem::path(SB_SHIPPED_DATA_DIR) / "samples" / "sample.rcp"});
 
     Eval("document.querySelector('a[href=\"#FILE_OPEN\"]').click()");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_doc.GetBooks().size() == 1; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_doc.Books().All().size() == 1; }, kWait));
     ASSERT_TRUE(BodyShows(title));
     Eval("document.querySelector('a[href^=\"#VIEW#Bok\"]').click()");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_doc.CurrentItem() == m_doc.GetBooks().front().get(); }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_doc.CurrentItem() == m_doc.Books().All().front().get(); }, kWait));
 }
 
 TEST_F(CSBHtmlViewMTest, ClickedViewLinkDisplaysTheBook) {
     ASSERT_TRUE(BodyShows(m_book->Title()));
     m_view.RunScript("document.querySelector('a[href^=\"#VIEW#Bok\"]').click()");
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_doc.CurrentItem() == m_book; }, kWait));
-    ASSERT_FALSE(m_doc.BackHistory().empty());
-    EXPECT_EQ(m_doc.BackHistory().front(), m_book);
+    ASSERT_FALSE(m_doc.History().BackItems().empty());
+    EXPECT_EQ(m_doc.History().BackItems().front(), m_book);
 }
 
 TEST_F(CSBHtmlViewMTest, ViewLinkDisplaysTheRecipeAndAClosedBookTheHomePage) {

@@ -267,7 +267,7 @@ TEST_F(CMainFrameCommandsTest, SwitchingTabsKeepsTheNavigationPanesWidth) {
 }
 
 TEST_F(CMainFrameCommandsTest, DisplayComesBackWithTheCurrentItem) {
-    CRecipeBook& book = m_doc.NewBook(CRecipeBook(7), "");
+    CRecipeBook& book = m_doc.Books().NewBook(CRecipeBook(7), "");
     book.SetTitle("Returning Book");
     m_doc.Display(&book);
     m_frame.SelectTab(CMainFrame::WebTab);
@@ -370,7 +370,7 @@ TEST_F(CMainFrameCommandsTest, OpeningALargeBookShowsProgressWhileTheWindowKeeps
     QObject::connect(&watcher, &QTimer::timeout,
                      [&] { sawProgress = sawProgress || CProgressBar::Current() != nullptr; });
     watcher.start(0);
-    ASSERT_NE(m_doc.OpenBookFile(dir / "large.rcp", false), nullptr);
+    ASSERT_NE(m_doc.OpenBookFile(dir / "large.rcp"), nullptr);
     watcher.stop();
     EXPECT_TRUE(sawProgress);
     EXPECT_EQ(CProgressBar::Current(), nullptr);

@@ -166,8 +166,8 @@ TEST_F(CContentsPPTest, SelectingTellsTheDocumentAndDisplaysWhenSingleClickIsOn)
         QSignalSpy displayed(&m_doc, &CSavorbridgeDoc::displayRequested);
         Select(m_books.bakes);
         Select(m_books.gazpacho);
-        EXPECT_EQ(m_doc.CurrentBook(), m_books.soups);
-        EXPECT_EQ(m_doc.CurrentChapter(), m_books.cold);
+        EXPECT_EQ(m_doc.Editing().CurrentBook(), m_books.soups);
+        EXPECT_EQ(m_doc.Editing().CurrentChapter(), m_books.cold);
         EXPECT_TRUE(m_books.gazpacho->HasState(CSBState::kCurrent));
         EXPECT_FALSE(m_books.bakes->HasState(CSBState::kCurrent));
         EXPECT_EQ(displayed.count(), singleClick == 1 ? 2 : 0) << "single click " << singleClick;
@@ -177,11 +177,11 @@ TEST_F(CContentsPPTest, SelectingTellsTheDocumentAndDisplaysWhenSingleClickIsOn)
 TEST_F(CContentsPPTest, LeavingThePageClearsTheCurrentItemAndComingBackRestoresIt) {
     Select(m_books.tomato);
     m_page->SetActive(false);
-    EXPECT_EQ(m_doc.CurrentObject(), nullptr);
+    EXPECT_EQ(m_doc.Editing().CurrentObject(), nullptr);
     EXPECT_FALSE(m_page->OnCommand(CommandId::kDelete));
     QSignalSpy displayed(&m_doc, &CSavorbridgeDoc::displayRequested);
     m_page->SetActive(true);
-    EXPECT_EQ(m_doc.CurrentObject(), m_books.tomato);
+    EXPECT_EQ(m_doc.Editing().CurrentObject(), m_books.tomato);
     EXPECT_EQ(displayed.count(), 0);
 }
 
@@ -398,10 +398,10 @@ TEST_F(CContentsPPTest, ContextMenuOffersTheEntriesOfTheItemsKind) {
 }
 
 TEST_F(CContentsPPTest, ANewChapterGetsItsNodeAndIsSelected) {
-    m_doc.SetCurrentObject(m_books.hot);
-    m_doc.CopyCurrent(false);
-    m_doc.SetCurrentObject(m_books.bakes);
-    CRecipeObj* copy = m_doc.Paste();
+    m_doc.Editing().SetCurrentObject(m_books.hot);
+    m_doc.Editing().CopyCurrent();
+    m_doc.Editing().SetCurrentObject(m_books.bakes);
+    CRecipeObj* copy = m_doc.Editing().Paste();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Labels(Item(m_books.bakes)), (std::vector<std::string>{"Bread", "Hot"}));
     EXPECT_EQ(Labels(Item(copy)), (std::vector<std::string>{"Tomato Soup", "bean soup"}));

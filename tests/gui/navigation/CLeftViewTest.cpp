@@ -31,7 +31,7 @@ protected:
         auto recipe = std::make_unique<CRecipe>();
         recipe->SetTitle("Stock");
         m_recipe = &book->AddRecipe(std::move(recipe));
-        m_book = &m_doc.AppendBook(std::move(book));
+        m_book = &m_doc.Books().AppendBook(std::move(book));
         m_view = std::make_unique<CLeftView>(m_doc);
         m_view->show();
     }
@@ -141,7 +141,7 @@ TEST_F(CLeftViewTest, TheActivePageIsOfferedCommandsFirst) {
     EXPECT_FALSE(m_view->OnCommand(CommandId::kDelete));
     ASSERT_TRUE(m_view->OnUpdateCommand(CommandId::kViewItem, state));
     EXPECT_FALSE(state.enabled);
-    EXPECT_EQ(m_doc.CurrentObject(), nullptr);
+    EXPECT_EQ(m_doc.Editing().CurrentObject(), nullptr);
 
     m_view->SetActivePage(CLeftView::ContentsPage);
     m_doc.Display(nullptr);
@@ -191,7 +191,7 @@ TEST(PortionDisplayTest, StepsScaleTheRecipeOnDisplay) {
     recipe->SetTitle("Dough");
     recipe->AppendIngredient(std::make_unique<CIngredient>("37", "g", "yeast"));
     CRecipe& dough = book->AddRecipe(std::move(recipe));
-    doc.AppendBook(std::move(book));
+    doc.Books().AppendBook(std::move(book));
     CLeftView pane(doc);
     CSBHtmlViewM display(doc);
     display.resize(600, 400);

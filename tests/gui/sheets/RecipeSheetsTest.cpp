@@ -78,7 +78,7 @@ class RecipeSheetsTest : public ::testing::Test {
 protected:
     RecipeSheetsTest()
         : m_doc({m_settings, m_prompts, m_checklist}), m_sheets(m_doc, m_settings, m_profile, m_prompts) {
-        CRecipeBook& book = m_doc.AppendBook(std::make_unique<CRecipeBook>(7));
+        CRecipeBook& book = m_doc.Books().AppendBook(std::make_unique<CRecipeBook>(7));
         book.SetTitle("Family");
         book.SetIdAssignment(true);
         CRecipeChapter& chapter = book.AddChapter(std::make_unique<CRecipeChapter>());
@@ -219,9 +219,9 @@ TEST_F(RecipeSheetsTest, AddsABookToTheWorkspaceAndListsItForTheNextStart) {
         return PressOk(sheet);
     });
     EXPECT_EQ(m_sheets.BookSheet(nullptr), RecipeSheets::Added);
-    ASSERT_EQ(m_doc.GetBooks().size(), 2U);
-    EXPECT_EQ(m_doc.GetBooks()[1]->Title(), "Party");
-    EXPECT_EQ(m_doc.GetBooks()[1]->Path(), "/tmp/party.rcp");
+    ASSERT_EQ(m_doc.Books().All().size(), 2U);
+    EXPECT_EQ(m_doc.Books().All()[1]->Title(), "Party");
+    EXPECT_EQ(m_doc.Books().All()[1]->Path(), "/tmp/party.rcp");
     EXPECT_EQ(m_settings.m_books.back().path, "/tmp/party.rcp");
     EXPECT_EQ(m_settings.m_books.back().flag, 1U);
 }
@@ -236,7 +236,7 @@ TEST_F(RecipeSheetsTest, ABookNeedsAFileAndAUniqueName) {
     EXPECT_EQ(m_sheets.BookSheet(nullptr), RecipeSheets::Cancelled);
     EXPECT_EQ(m_prompts.Texts(), (std::vector<std::string>{"Please enter a filename to store the recipe book.\n"
                                                            "The name of the recipe book is not unique.\n"}));
-    EXPECT_EQ(m_doc.GetBooks().size(), 1U);
+    EXPECT_EQ(m_doc.Books().All().size(), 1U);
 }
 
 TEST_F(RecipeSheetsTest, ModifyingShowsThePageLastLeftOpen) {
@@ -361,12 +361,12 @@ TEST_F(RecipeSheetsTest, NewBesideTheBookAddsABookAndSelectsIt) {
         QTest::mouseClick(Child<QPushButton>(sheet, "newBook", 0), Qt::LeftButton);
         EXPECT_EQ(Child<QComboBox>(sheet, "book", 0)->currentText(), "Weekday Dinners");
         EXPECT_EQ(Child<QComboBox>(sheet, "chapter", 0)->count(), 1);
-        EXPECT_EQ(m_doc.GetBooks().size(), 2U);
+        EXPECT_EQ(m_doc.Books().All().size(), 2U);
         return PressOk(sheet);
     });
     EXPECT_EQ(m_sheets.RecipeSheet(nullptr, m_book, m_chapter), RecipeSheets::Added);
-    ASSERT_EQ(m_doc.GetBooks().size(), 2U);
-    const CRecipeBook& added = *m_doc.GetBooks()[1];
+    ASSERT_EQ(m_doc.Books().All().size(), 2U);
+    const CRecipeBook& added = *m_doc.Books().All()[1];
     ASSERT_EQ(added.Recipes().size(), 1U);
     EXPECT_EQ(m_sheets.AddedItem(), added.Recipes()[0].get());
 }
@@ -397,7 +397,7 @@ TEST_F(RecipeSheetsTest, BrowseChoosesTheBooksFileAndAddsTheExtension) {
 }
 
 TEST_F(RecipeSheetsTest, AFavouriteMovedToAnotherBookTakesItsFavouritesEntryAlong) {
-    CRecipeBook& other = m_doc.AppendBook(std::make_unique<CRecipeBook>(8));
+    CRecipeBook& other = m_doc.Books().AppendBook(std::make_unique<CRecipeBook>(8));
     other.SetTitle("Other");
     CRecipe* recipe = m_chapter->Recipes().front().get();
     recipe->SetFavourite(true, true);
@@ -454,7 +454,7 @@ TEST_F(RecipeSheetsTest, AChapterAndABookKeepTheirIconsAndPictures) {
         return PressOk(sheet);
     });
     EXPECT_EQ(m_sheets.BookSheet(nullptr), RecipeSheets::Added);
-    const CRecipeBook& book = *m_doc.GetBooks().back();
+    const CRecipeBook& book = *m_doc.Books().All().back();
     EXPECT_EQ(book.Icon(), kCookies);
     ASSERT_EQ(book.Pictures().size(), 1U);
     EXPECT_EQ(book.Pictures()[0].Path(), picture.string());
@@ -473,7 +473,7 @@ TEST_F(RecipeSheetsTest, AChapterAndABookKeepTheirIconsAndPictures) {
 class RecipeSheetsDocTest : public ::testing::Test {
 protected:
     RecipeSheetsDocTest() : m_doc(m_settings, m_prompts, &m_profile) {
-        CRecipeBook& book = m_doc.AppendBook(std::make_unique<CRecipeBook>(9));
+        CRecipeBook& book = m_doc.Books().AppendBook(std::make_unique<CRecipeBook>(9));
         book.SetTitle("Family");
         book.SetIdAssignment(true);
         m_chapter = &book.AddChapter(std::make_unique<CRecipeChapter>());
@@ -578,9 +578,9 @@ TEST_F(RecipeSheetsTest, ABookIsNotPutIntoAFileThatHoldsSomethingElse) {
     EXPECT_EQ(m_sheets.BookSheet(nullptr), RecipeSheets::Added);
     ASSERT_EQ(m_prompts.Questions().size(), 2U);
     EXPECT_EQ(m_prompts.Questions()[0].buttons, PromptButtons::YesNo);
-    EXPECT_EQ(m_doc.GetBooks().back()->Path(), existing);
+    EXPECT_EQ(m_doc.Books().All().back()->Path(), existing);
 
-    CRecipeBook& first = *m_doc.GetBooks().front();
+    CRecipeBook& first = *m_doc.Books().All().front();
     first.SetPath(dir / "family.rcp");
     m_sheets.SetRunner([&](CGenericPS& sheet) {
         Child<QLineEdit>(sheet, "path", 0)->setText(QString::fromStdString(existing.string()));

@@ -1,0 +1,323 @@
+// The open books of the workspace: reading, writing, finding, adding and saving them.
+#include "core/app/WorkspaceBooks.h"
+
+#include "core/app/BookChecklist.h"
+#include "core/app/MessageText.h"
+#include "core/app/ObserverSlot.h"
+#include "core/platform/StringTable.h"
+#include "core/platform/UserPrompts.h"
+#include "core/settings/CSettings.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* kExportNotReady = "Saving a recipe book as '%s' is not available yet.";
+constexpr const char* kImportNotReady = "Importing recipes from '%s' is not available yet.";
+constexpr const char* kCloseBookQuestion = "Close the recipe book '%s'?\nIts file is kept and can be opened again.";
+constexpr const char* kSaveBeforeCloseQuestion =
+    "The recipe book '%s' has changes that are not saved.\nDo you want to save them before closing it?";
+
+bool SamePathIgnoringCase(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const std::string x = a.string();
+    const std::string y = b.string();
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](unsigned char p, unsigned char q) { return std::tolower(p) == std::tolower(q); });
+}
+
+// "Recipe Book (.rcp)|*.rcp||" as the file dialog's "Recipe Book (.rcp) (*.rcp)".
+std::string DialogFilter(const std::string& table) {
+    std::string filter;
+    std::size_t from = 0;
+    while (from < table.size()) {
+        const std::size_t bar = table.find('|', from);
+        const std::size_t end = bar == std::string::npos ? std::string::npos : table.find('|', bar + 1);
+        if (bar == std::string::npos || bar == from) {
+            break;
+        }
+        std::string patterns = table.substr(bar + 1, end == std::string::npos ? std::string::npos : end - bar - 1);
+        std::replace(patterns.begin(), patterns.end(), ';', ' ');
+        filter += (filter.empty() ? "" : ";;") + table.substr(from, bar - from) + " (" + patterns + ")";
+        from = end == std::string::npos ? table.size() : end + 1;
+    }
+    return filter;
+}
+
+// The import filter offers the text formats only: CSV is a list format.
+std::string WithoutCsv(std::string filter) {
+    for (const std::string part : {", .csv", ";*.csv"}) {
+        for (std::size_t at = filter.find(part); at != std::string::npos; at = filter.find(part)) {
+            filter.erase(at, part.size());
+        }
+    }
+    return filter;
+}
+
+std::filesystem::path SuggestedName(const CRecipeBook& book, WorkspaceBooks::SaveAsTarget target) {
+    std::filesystem::path suggested = book.Path();
+    if (suggested.empty()) {
+        std::string title = book.Title();
+        std::replace(title.begin(), title.end(), '/', '_');
+        suggested = title + WorkspaceFiles::kBookExtension;
+    }
+    if (target == WorkspaceBooks::SaveAsTarget::HandheldFile) {
+        suggested.replace_extension(WorkspaceFiles::kHandheldExtension);
+    }
+    return suggested;
+}
+
+} // namespace
+
+WorkspaceBooks::WorkspaceBooks(CSettings& settings, UserPrompts& prompts, BookChecklist& checklist,
+                               const ObserverSlot& observer)
+    : m_settings(settings), m_prompts(prompts), m_checklist(checklist), m_observer(observer), m_files(prompts) {}
+
+RecipeBookFile::Loaded WorkspaceBooks::LoadBook(const std::filesystem::path& path) {
+    if (m_files.RefuseHandheldFile(path)) {
+        return {};
+    }
+    try {
+        return RecipeBookFile::Open(path, m_prompts, m_readOptions);
+    } catch (const FileError&) {
+        m_files.ReportError(WorkspaceFiles::kCannotOpen, path);
+    }
+    return {};
+}
+
+std::unique_ptr<CRecipeBook> WorkspaceBooks::ReadBookFile(const std::filesystem::path& path) {
+    return LoadBook(path).book;
+}
+
+CRecipeBook* WorkspaceBooks::AddBookFile(const std::filesystem::path& path) {
+    RecipeBookFile::Loaded loaded = LoadBook(path);
+    if (loaded.book == nullptr) {
+        return nullptr;
+    }
+    if (RecipeBookFile::FindIdentical(*loaded.book, loaded.fileVersion, OpenBooks()) != nullptr) {
+        m_prompts.Message(RecipeBookFile::kIdenticalBookMessage, PromptIcon::Error);
+        return nullptr;
+    }
+    if (RecipeBookFile::NeedsUpgrade(loaded.fileVersion)) {
+        loaded.book->SetModified(true);
+    }
+    return &AppendBook(std::move(loaded.book));
+}
+
+bool WorkspaceBooks::WriteBookFile(CRecipeBook& book, const std::optional<std::filesystem::path>& path) {
+    const std::filesystem::path target = path.value_or(book.Path());
+    if (m_files.RefuseHandheldFile(target)) {
+        return false;
+    }
+    try {
+        RecipeBookFile::Save(book, target, {});
+    } catch (const FileError&) {
+        m_files.ReportError(WorkspaceFiles::kCannotWrite, target);
+        return false;
+    }
+    if (target == book.Path()) {
+        m_observer->BookWritten(book);
+    }
+    return true;
+}
+
+CRecipeBook* WorkspaceBooks::FindBookByPath(const std::filesystem::path& path) const {
+    const auto found =
+        std::find_if(m_books.begin(), m_books.end(), [&](const auto& book) { return book->Path() == path; });
+    return found != m_books.end() ? found->get() : nullptr;
+}
+
+CRecipeBook* WorkspaceBooks::FindBookByPathIgnoringCase(const std::filesystem::path& path) const {
+    const auto found = std::find_if(m_books.begin(), m_books.end(),
+                                    [&](const auto& book) { return SamePathIgnoringCase(book->Path(), path); });
+    return found != m_books.end() ? found->get() : nullptr;
+}
+
+CRecipeBook* WorkspaceBooks::FindBookById(std::uint32_t id) const {
+    const auto found = std::find_if(m_books.begin(), m_books.end(), [&](const auto& book) { return book->Id() == id; });
+    return found != m_books.end() ? found->get() : nullptr;
+}
+
+CRecipeBook* WorkspaceBooks::FindBookByTitle(const std::string& title) const {
+    const auto found =
+        std::find_if(m_books.begin(), m_books.end(), [&](const auto& book) { return book->Title() == title; });
+    return found != m_books.end() ? found->get() : nullptr;
+}
+
+CRecipeBook& WorkspaceBooks::NewBook(const CRecipeObj& pattern, const std::filesystem::path& path) {
+    auto book = std::make_unique<CRecipeBook>();
+    book->SetTitle(pattern.Title());
+    book->SetText(pattern.Text());
+    book->SetPath(path);
+    book->SetModified(true);
+    return AppendBook(std::move(book));
+}
+
+CRecipeBook& WorkspaceBooks::AppendBook(std::unique_ptr<CRecipeBook> book) {
+    m_books.push_back(std::move(book));
+    return *m_books.back();
+}
+
+std::unique_ptr<CRecipeBook> WorkspaceBooks::RemoveBook(const CRecipeBook& book) {
+    const auto found =
+        std::find_if(m_books.begin(), m_books.end(), [&](const auto& open) { return open.get() == &book; });
+    if (found == m_books.end()) {
+        return nullptr;
+    }
+    auto removed = std::move(*found);
+    m_books.erase(found);
+    return removed;
+}
+
+bool WorkspaceBooks::IsOpen(const CRecipeBook* book) const {
+    return std::any_of(m_books.begin(), m_books.end(), [&](const auto& open) { return open.get() == book; });
+}
+
+bool WorkspaceBooks::AnyBookModified() const {
+    return std::any_of(m_books.begin(), m_books.end(), [](const auto& book) { return book->Modified(); });
+}
+
+void WorkspaceBooks::AnnounceBook(CRecipeBook& book) {
+    std::size_t count = book.Recipes().size();
+    for (const auto& chapter : book.Chapters()) {
+        count += chapter->Recipes().size();
+    }
+    m_observer->RecipeCountAnnounced(count);
+    for (const auto& recipe : book.Recipes()) {
+        m_observer->RecipeAnnounced(*recipe);
+    }
+    for (const auto& chapter : book.Chapters()) {
+        for (const auto& recipe : chapter->Recipes()) {
+            m_observer->RecipeAnnounced(*recipe);
+        }
+    }
+    for (CRecipe* favourite : book.Favourites()) {
+        m_observer->FavouriteAnnounced(*favourite);
+    }
+    m_observer->BookOpened(book);
+}
+
+std::optional<std::filesystem::path> WorkspaceBooks::ChooseBookToOpen() {
+    const std::string filter =
+        DialogFilter(StringTable::Get(kBookFilter)) + ";;" + DialogFilter(WithoutCsv(StringTable::Get(kImportFilter)));
+    for (;;) {
+        const auto chosen = m_prompts.ChooseFilesToOpen("Open", {filter}, {}, false);
+        if (chosen.empty()) {
+            return std::nullopt;
+        }
+        const std::filesystem::path& path = chosen.front();
+        if (!WorkspaceFiles::IsBookFile(path)) {
+            m_prompts.Message(WithPath(kImportNotReady, path), PromptIcon::Information);
+            return std::nullopt;
+        }
+        if (FindBookByPathIgnoringCase(path) == nullptr) {
+            return path;
+        }
+        m_prompts.Message(StringTable::Get(kSameFileNameMessage), PromptIcon::Warning);
+    }
+}
+
+bool WorkspaceBooks::SaveBooks() {
+    return SaveChosenBooks(Naming::OwnNames, SaveAsTarget::BookFile);
+}
+
+bool WorkspaceBooks::SaveBooksAs(SaveAsTarget target) {
+    return SaveChosenBooks(Naming::ChosenNames, target);
+}
+
+bool WorkspaceBooks::SaveChosenBooks(Naming naming, SaveAsTarget target) {
+    if (m_books.empty()) {
+        return true;
+    }
+    const std::optional<std::vector<bool>> ticked = ChooseBooksToSave(naming);
+    if (!ticked) {
+        return false;
+    }
+    // The list is copied: saving may hand a book to a pane that changes the list.
+    const std::vector<CRecipeBook*> books = OpenBooks();
+    bool chooseName = naming == Naming::ChosenNames;
+    bool allSaved = true;
+    for (std::size_t i = 0; i < books.size(); ++i) {
+        if (!(*ticked)[i]) {
+            continue;
+        }
+        // A new book has no file yet; from it on every book is saved under a chosen name.
+        chooseName = chooseName || books[i]->Path().empty();
+        const bool saved = chooseName ? SaveBookAs(*books[i], target) : WriteBookFile(*books[i]);
+        allSaved = allSaved && saved;
+    }
+    return allSaved;
+}
+
+// With more than one book open the user ticks the books to save; none when
+// the user cancels.
+std::optional<std::vector<bool>> WorkspaceBooks::ChooseBooksToSave(Naming naming) {
+    std::vector<std::string> titles;
+    std::vector<bool> ticked;
+    for (const auto& book : m_books) {
+        titles.push_back(book->Title());
+        ticked.push_back(naming == Naming::ChosenNames || book->Modified());
+    }
+    if (m_books.size() < 2) {
+        return ticked;
+    }
+    auto chosen = m_checklist.ChooseBooks(StringTable::Get(kCheckBooksTitle), titles, ticked);
+    if (chosen) {
+        chosen->resize(m_books.size(), false);
+    }
+    return chosen;
+}
+
+bool WorkspaceBooks::SaveBookAs(CRecipeBook& book, SaveAsTarget target) {
+    const std::string filter = DialogFilter(StringTable::Get(kBookFilter));
+    const auto chosen = m_prompts.ChooseFileToSave("Save As", {filter}, SuggestedName(book, target));
+    if (!chosen) {
+        return false;
+    }
+    std::filesystem::path path = *chosen;
+    if (!path.has_extension()) {
+        path += StringTable::Get(kDefaultExtension);
+    }
+    if (!WorkspaceFiles::IsBookFile(path)) {
+        m_prompts.Message(WithPath(kExportNotReady, path), PromptIcon::Information);
+        return false;
+    }
+    // The book takes the new name only once the file is written, so a failed
+    // save leaves it pointing at its intact old file.
+    const std::filesystem::path oldPath = book.Path();
+    if (!WriteBookFile(book, path)) {
+        return false;
+    }
+    book.SetPath(path);
+    const int listed = m_settings.RemoveBook(oldPath.string());
+    if (listed > 0) {
+        m_settings.SetBook(path.string(), static_cast<unsigned>(listed - 1));
+    }
+    m_observer->BookWritten(book);
+    return true;
+}
+
+// Closing a book must not throw away unsaved work.
+bool WorkspaceBooks::AgreeToClose(CRecipeBook& book) {
+    if (!book.Modified()) {
+        return m_prompts.Ask(WithText(kCloseBookQuestion, book.Title()), PromptButtons::YesNo, PromptIcon::Question) ==
+               PromptAnswer::Yes;
+    }
+    const PromptAnswer answer = m_prompts.Ask(WithText(kSaveBeforeCloseQuestion, book.Title()),
+                                              PromptButtons::YesNoCancel, PromptIcon::Question);
+    if (answer == PromptAnswer::Cancel) {
+        return false;
+    }
+    if (answer != PromptAnswer::Yes) {
+        return true;
+    }
+    return book.Path().empty() ? SaveBookAs(book, SaveAsTarget::BookFile) : WriteBookFile(book);
+}
+
+std::vector<CRecipeBook*> WorkspaceBooks::OpenBooks() const {
+    std::vector<CRecipeBook*> books;
+    for (const auto& book : m_books) {
+        books.push_back(book.get());
+    }
+    return books;
+}

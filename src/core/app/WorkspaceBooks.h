@@ -1,0 +1,92 @@
+// The open books of the workspace: reading, writing, finding, adding and saving them.
+#pragma once
+
+#include "core/app/WorkspaceFiles.h"
+#include "core/model/CRecipeBook.h"
+#include "core/model/RecipeBookFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BookChecklist;
+class CSettings;
+class ObserverSlot;
+class UserPrompts;
+
+class WorkspaceBooks {
+public:
+    using List = std::vector<std::unique_ptr<CRecipeBook>>;
+
+    // What Save As offers to write: a recipe book, or a handheld's database of it.
+    enum class SaveAsTarget { BookFile, HandheldFile };
+
+    static constexpr int kDefaultExtension = 514;
+    static constexpr int kBookFilter = 515;
+    static constexpr int kImportFilter = 517;
+    static constexpr int kSameFileNameMessage = 519;
+    static constexpr int kCheckBooksTitle = 520;
+
+    WorkspaceBooks(CSettings& settings, UserPrompts& prompts, BookChecklist& checklist, const ObserverSlot& observer);
+    WorkspaceBooks(const WorkspaceBooks&) = delete;
+    WorkspaceBooks& operator=(const WorkspaceBooks&) = delete;
+
+    // Tests read pre-2.51 books without the pause that keeps clock ids apart.
+    void SetReadOptions(RecipeBookFile::ReadOptions options) { m_readOptions = std::move(options); }
+    // Where the reading of a book file reports how far it has come.
+    void SetReadProgress(std::function<void(std::uint64_t done, std::uint64_t total)> progress) {
+        m_readOptions.progress = std::move(progress);
+    }
+
+    const List& All() const { return m_books; }
+    // A book read for the caller, not added; the user is told what went wrong.
+    std::unique_ptr<CRecipeBook> ReadBookFile(const std::filesystem::path& path);
+    // A book read and added to the open books, unless the same book is open
+    // already; the panes are not told of it yet.
+    CRecipeBook* AddBookFile(const std::filesystem::path& path);
+    // Writes to the book's own path when none is given; tells the user of a failure.
+    bool WriteBookFile(CRecipeBook& book, const std::optional<std::filesystem::path>& path = std::nullopt);
+    CRecipeBook* FindBookByPath(const std::filesystem::path& path) const;
+    CRecipeBook* FindBookByPathIgnoringCase(const std::filesystem::path& path) const;
+    CRecipeBook* FindBookById(std::uint32_t id) const;
+    CRecipeBook* FindBookByTitle(const std::string& title) const;
+    CRecipeBook& NewBook(const CRecipeObj& pattern, const std::filesystem::path& path);
+    CRecipeBook& AppendBook(std::unique_ptr<CRecipeBook> book);
+    std::unique_ptr<CRecipeBook> RemoveBook(const CRecipeBook& book);
+    bool IsOpen(const CRecipeBook* book) const;
+    bool AnyBookModified() const;
+    // Tells the panes of a book that just joined: its recipes, its favourites, then the book.
+    void AnnounceBook(CRecipeBook& book);
+
+    // The Open command's file: asked for until it is not one of the open
+    // books; none when the user cancelled or chose a file of another kind.
+    std::optional<std::filesystem::path> ChooseBookToOpen();
+    // Save and Save As; false when the user cancelled or a chosen book was not saved.
+    bool SaveBooks();
+    bool SaveBooksAs(SaveAsTarget target = SaveAsTarget::BookFile);
+    // Asked before a book closes, saving it first when the user wants; false keeps it open.
+    bool AgreeToClose(CRecipeBook& book);
+
+private:
+    // Whether every chosen book is saved under a name the user picks, or only
+    // the books that have no file yet.
+    enum class Naming { OwnNames, ChosenNames };
+
+    RecipeBookFile::Loaded LoadBook(const std::filesystem::path& path);
+    bool SaveChosenBooks(Naming naming, SaveAsTarget target);
+    std::optional<std::vector<bool>> ChooseBooksToSave(Naming naming);
+    bool SaveBookAs(CRecipeBook& book, SaveAsTarget target);
+    std::vector<CRecipeBook*> OpenBooks() const;
+
+    CSettings& m_settings;
+    UserPrompts& m_prompts;
+    BookChecklist& m_checklist;
+    const ObserverSlot& m_observer;
+    WorkspaceFiles m_files;
+    RecipeBookFile::ReadOptions m_readOptions;
+    List m_books;
+};

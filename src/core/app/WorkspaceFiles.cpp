@@ -1,0 +1,41 @@
+// The workspace's kinds of file by extension, and what it tells the user about a file it cannot use.
+#include "core/app/WorkspaceFiles.h"
+
+#include "core/app/MessageText.h"
+#include "core/platform/UserPrompts.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* kHandheldNotReady = "Handheld files (.pdb) cannot be read or written yet:\n'%s'";
+
+bool HasExtension(const std::filesystem::path& path, const char* extension) {
+    std::string found = path.extension().string();
+    std::transform(found.begin(), found.end(), found.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return found == extension;
+}
+
+} // namespace
+
+bool WorkspaceFiles::IsBookFile(const std::filesystem::path& path) {
+    return HasExtension(path, kBookExtension);
+}
+
+bool WorkspaceFiles::IsHandheldFile(const std::filesystem::path& path) {
+    return HasExtension(path, kHandheldExtension);
+}
+
+bool WorkspaceFiles::RefuseHandheldFile(const std::filesystem::path& path) {
+    if (!IsHandheldFile(path)) {
+        return false;
+    }
+    m_prompts.Message(WithPath(kHandheldNotReady, path), PromptIcon::Error);
+    return true;
+}
+
+void WorkspaceFiles::ReportError(const std::string& text, const std::filesystem::path& path) {
+    m_prompts.Message(WithPath(text, path), PromptIcon::Error);
+}

@@ -1,0 +1,91 @@
+// The menus of the workspace: their file, their ids and counters, and their items' links to the open recipes.
+#pragma once
+
+#include "core/app/WorkspaceFiles.h"
+#include "core/menus/CSBMenu.h"
+#include "core/model/SyncPair.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CRecipe;
+class CRecipeBook;
+class CSettings;
+class DisplayHistory;
+class ObserverSlot;
+class UserPrompts;
+class WorkspaceBooks;
+
+class WorkspaceMenus {
+public:
+    using List = std::vector<std::unique_ptr<CSBMenu>>;
+
+    static constexpr int kNotValidMessage = 273;
+    // Menus made on a handheld carry this bit above the desktop's ids.
+    static constexpr std::int32_t kHandheldMenuId = 0x10000;
+
+    WorkspaceMenus(const CSettings& settings, UserPrompts& prompts, const ObserverSlot& observer,
+                   const WorkspaceBooks& books, DisplayHistory& history);
+    WorkspaceMenus(const WorkspaceMenus&) = delete;
+    WorkspaceMenus& operator=(const WorkspaceMenus&) = delete;
+
+    const List& All() const { return m_menus; }
+    CSBMenu& AddMenu(std::unique_ptr<CSBMenu> menu);
+    std::unique_ptr<CSBMenu> RemoveMenu(const CSBMenu& menu);
+    void DeleteMenu(const CSBMenu& menu) { RemoveMenu(menu); }
+    void DeleteAllMenus();
+    CSBMenu* FindMenu(std::int32_t id) const;
+    std::vector<CSBMenu*> MenusForDate(const std::chrono::year_month_day& date) const;
+    const SyncPair& MenuCounters() const { return m_menuCounters; }
+    bool MenusModified() const { return m_menusModified; }
+    void SetMenusModified() { m_menusModified = true; }
+    std::int32_t LastMenuId() const { return m_lastMenuId; }
+
+    // Reads the menus of a file into the workspace; false when the file could
+    // not be read whole, and the user is told.
+    bool LoadMenuFile(const std::filesystem::path& path);
+    // As LoadMenuFile, for a file read again: a menu with an id already open
+    // merges into it when their rules are equal, otherwise it takes a new id.
+    bool MergeMenuFile(const std::filesystem::path& path);
+    // Writes the menus when they changed, and clears the mark.
+    bool SaveMenuFile(const std::filesystem::path& path);
+    // Writes the menus whether they changed or not, and leaves the mark as it is.
+    bool SaveMenuFileCopy(const std::filesystem::path& path);
+    std::filesystem::path MenuFilePath() const;
+    // The change counters stored in a side-data file, for synchronisation.
+    std::optional<SyncPair> ReadFileCounters(const std::filesystem::path& path) const;
+
+    // Links every menu item to its recipe among the open books.
+    void ResolveAllMenus();
+    // The items of a recipe that goes away keep its title and book; true when any did.
+    bool UnlinkRecipe(const CRecipe& recipe);
+    bool UnlinkRecipesOf(const CRecipeBook& book);
+    // After a recipe moved or changed: the number of meals with a changed item.
+    int RefreshRecipe(CRecipe& recipe);
+
+private:
+    // Whether menus read from a file join the open ones as they are, or merge by id.
+    enum class Reading { AsRead, MergingById };
+
+    bool ReadMenuFile(const std::filesystem::path& path, Reading reading);
+    void AddLoadedMenu(std::unique_ptr<CSBMenu> menu, Reading reading);
+    void RaiseLastMenuId(std::int32_t id);
+    bool WriteMenuFile(const std::filesystem::path& path);
+    void SetAsideDamagedMenuFile(const std::filesystem::path& path);
+
+    const CSettings& m_settings;
+    const ObserverSlot& m_observer;
+    const WorkspaceBooks& m_books;
+    DisplayHistory& m_history;
+    WorkspaceFiles m_files;
+    List m_menus;
+    SyncPair m_menuCounters;
+    bool m_menusModified = false;
+    std::int32_t m_lastMenuId = 0;
+    // A menu file that could not be read whole: it is kept aside before it is written.
+    std::optional<std::filesystem::path> m_damagedMenuFile;
+};
