@@ -1,3 +1,4 @@
+// Benchmark: filling, sorting, scrolling and painting the grid with many rows.
 #include "gui/controls/CGridEx.h"
 
 #include <QScrollBar>

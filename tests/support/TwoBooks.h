@@ -1,3 +1,4 @@
+// Two small open books in a workspace, for the tests that edit its contents.
 #pragma once
 
 #include "core/app/CSBDocBase.h"

@@ -1,3 +1,4 @@
+// Tests of the workspace's front door: opening, start-up books, Save and Save As, and refused files.
 #include "core/app/CSBDocBase.h"
 #include "core/app/BookChecklist.h"
 #include "core/platform/StringTable.h"

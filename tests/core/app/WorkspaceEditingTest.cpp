@@ -1,3 +1,4 @@
+// Tests of selection and editing in the workspace: current item, delete, close, move, sort, cut and paste.
 #include "core/app/CSBDocBase.h"
 #include "core/settings/CSettings.h"
 #include "support/ScriptedPrompts.h"

@@ -1,3 +1,4 @@
+// Window tests of the grid: clicks, keys, the in-place editors, the placeholder row and sorting.
 #include "gui/controls/CGridEx.h"
 
 #include "core/render/CHtmlWriter.h"

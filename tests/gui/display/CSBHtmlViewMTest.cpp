@@ -1,3 +1,4 @@
+// Window tests of the main display view: its pages and every link a page can hold.
 #include "gui/display/CSBHtmlViewM.h"
 
 #include "core/menus/CSBMenu.h"
