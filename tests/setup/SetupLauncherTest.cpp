@@ -95,6 +95,7 @@ protected:
             }
         }
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (auto& entry : environment) {
             envp.push_back(entry.data());
         }
