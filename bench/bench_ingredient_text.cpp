@@ -26,7 +26,7 @@ std::string IngredientBlock() {
                                "   2.5  g             yeast\n"
                                "Salt and pepper to taste\n";
     std::string text;
-    while (text.size() < 1024 * 1024) {
+    while (text.size() < std::size_t{1024} * 1024) {
         text += sample;
     }
     return text;

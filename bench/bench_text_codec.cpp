@@ -7,7 +7,7 @@
 
 static void Windows1252ToUtf8(benchmark::State& state) {
     std::string text;
-    while (text.size() < 64 * 1024) {
+    while (text.size() < std::size_t{64} * 1024) {
         text += "1\xBD cups flour, sifted; bake at 350\xB0"
                 "F until golden. ";
     }

@@ -56,6 +56,7 @@ bool SetupPlatform::Start(const std::string& program, const std::vector<std::str
     std::vector<std::string> texts{program};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (auto& text : texts) {
         argv.push_back(text.data());
     }

@@ -22,7 +22,7 @@ std::filesystem::path WriteBook(const TempDir& dir) {
     chapter->AddRecipe(std::move(recipe));
     book.AddChapter(std::move(chapter));
     book.AddRecipe(std::make_unique<CRecipe>());
-    const auto path = dir / "test.rcp";
+    auto path = dir / "test.rcp";
     RecipeBookFile::Save(book, path, {});
     return path;
 }

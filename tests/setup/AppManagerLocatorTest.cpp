@@ -10,7 +10,7 @@
 namespace {
 
 std::filesystem::path WriteProgram(const TempDir& temp, const std::string& name, bool executable) {
-    const auto path = temp.Write(name, "#!/bin/sh\n");
+    auto path = temp.Write(name, "#!/bin/sh\n");
     std::filesystem::permissions(path,
                                  executable ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read);
     return path;

@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, LauncherDirectory,
                                          DirectoryCase{"PocketPC/setup", "PocketPC"}, DirectoryCase{"/setup", "/"},
                                          DirectoryCase{"\"/setup\"", "/"}, DirectoryCase{"setup", std::nullopt},
                                          DirectoryCase{"\"setup\"", std::nullopt}, DirectoryCase{"", std::nullopt}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& paramInfo) { return "Case" + std::to_string(paramInfo.index); });
 
 TEST(LauncherCommandLine, JoinsWithOneSlash) {
     EXPECT_EQ(LauncherCommandLine::Join("/apps", "setup.ini"), "/apps/setup.ini");

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ProfileIniReadsQSettings,
                                          WrittenValue{"OuterSpacesQuotesAndBackslash", kManagerKey,
                                                       " /opt/padded;odd\\name\"quoted\" "},
                                          WrittenValue{"TopLevelKey", "TopLevel", "/usr/bin/x"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ProfileIni, ReadsTheKeyWrittenAsOneSectionPerFolder) {
     const TempDir temp;

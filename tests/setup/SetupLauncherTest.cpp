@@ -96,6 +96,7 @@ protected:
             }
         }
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (auto& entry : environment) {
             envp.push_back(entry.data());
         }
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, SetupLauncherInstaller,
                                          InstallerCase{"NoFinalLineFeed", "MSILoader\nRun=Installer\\inst.sh"},
                                          InstallerCase{"MarkerAnywhereInTheFirstLine",
                                                        "x86-MSILoader-2\nRun=Installer\\inst.sh\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SetupLauncherRun, MissingInstallFileExitsWithFour) {
     AddRecorder(BinFolder() / "CEAppMgr");
@@ -303,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "does not name an installer (key=path)"},
         BadInputCase{"NoInstallerLine", "MSILoader\n", "does not name an installer (key=path)"},
         BadInputCase{"LongInstallerPath", "MSILoader\nRun=" + std::string(250, 'i') + "\n", "is longer than 259"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SetupLauncherRun, OverlongCommandLineExitsWithFour) {
     const auto result = Run("/" + std::string(300, 'd') + "/setup");

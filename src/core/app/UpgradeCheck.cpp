@@ -30,7 +30,7 @@ std::string UpgradeCheck::WebHost(const Profile& profile) {
 
 void UpgradeCheck::Start() {
     const std::string url = WebHost(m_profile) + std::string(kVersionPath);
-    m_http.Get(url, kTimeout, [this](std::optional<HttpResponse> response) { OnResponse(response); });
+    m_http.Get(url, kTimeout, [this](const std::optional<HttpResponse>& response) { OnResponse(response); });
 }
 
 std::optional<int> UpgradeCheck::ParseVersion(std::string_view body) {

@@ -12,10 +12,10 @@ void LocalFilePolicy::AllowFolder(const std::filesystem::path& folder) {
 }
 
 void LocalFilePolicy::SetAllowedFiles(std::vector<std::filesystem::path> files) {
-    m_files.clear();
-    for (const auto& file : files) {
-        m_files.push_back(Normal(file));
+    for (auto& file : files) {
+        file = Normal(file);
     }
+    m_files = std::move(files);
 }
 
 bool LocalFilePolicy::Allows(const std::filesystem::path& file) const {

@@ -76,9 +76,8 @@ public:
         if (read.owned == nullptr) {
             return nullptr;
         }
-        if (auto* typed = dynamic_cast<T*>(read.owned.get())) {
-            read.owned.release();
-            return std::unique_ptr<T>(typed);
+        if (dynamic_cast<T*>(read.owned.get()) != nullptr) {
+            return std::unique_ptr<T>(dynamic_cast<T*>(read.owned.release()));
         }
         Park(std::move(read.owned));
         return nullptr;

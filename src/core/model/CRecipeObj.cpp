@@ -178,6 +178,9 @@ void CRecipeObj::LoadPictureFiles(ArchiveReader& archive) {
     const std::int32_t count = archive.ReadInt();
     std::vector<bool> shown;
     for (std::int32_t i = 0; i < count; ++i) {
+        // No reserve: the count comes from the file, and a damaged one would
+        // ask for gigabytes before the reads below run out of bytes.
+        // NOLINTNEXTLINE(performance-inefficient-vector-operation)
         shown.push_back(archive.ReadInt() != 0);
     }
     for (std::size_t i = 0; i < paths.size(); ++i) {

@@ -6,7 +6,7 @@
 namespace {
 
 // Large enough that reporting costs nothing, small enough for a smooth bar.
-constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{256} * 1024;
 
 } // namespace
 

@@ -174,7 +174,7 @@ void ReadNutrients(const Element& section, Database& database) {
         nutrient.unit = ReplaceAll(AttributeOrEmpty(record, "unit"), "micg", "µg");
         nutrient.code = "$" + AttributeOrEmpty(record, "code");
         const std::string group = AttributeOrEmpty(record, "group");
-        nutrient.labelBlock = group.empty() ? 0 : group.front();
+        nutrient.labelBlock = group.empty() ? '\0' : group.front();
         database.SetNutrient(std::move(nutrient));
     }
 }

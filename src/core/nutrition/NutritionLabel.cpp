@@ -5,6 +5,7 @@
 #include "core/nutrition/NutrientTotals.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace Nutrient {
@@ -90,7 +91,7 @@ NutritionLabel::Heading NutritionLabel::MakeHeading(bool perServing, int serving
         heading.text += "Recipe";
     }
     if (servings > 0) {
-        heading.text += "<br>Number of Servings: " + std::to_string(static_cast<int>(servings * scale + 0.5));
+        heading.text += "<br>Number of Servings: " + std::to_string(std::lround(servings * scale));
     }
     return heading;
 }

@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 fs::path AppFolders::ProgramFolderFor(const fs::path& exePath) {
     const fs::path prefix = exePath.parent_path().parent_path();
-    const fs::path installed = prefix / "share" / "savorbridge";
+    fs::path installed = prefix / "share" / "savorbridge";
     std::error_code error;
     if (fs::is_directory(installed, error)) {
         return installed;

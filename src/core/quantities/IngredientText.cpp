@@ -78,12 +78,11 @@ std::size_t AmountPrefixLength(std::string_view line) {
     std::size_t pos = 0;
     while (pos < line.size()) {
         const char c = line[pos];
-        if (IsDigit(c) || IsDecimalPoint(line, pos)) {
+        const bool joins = pos > 0 && (c == ' ' || c == '\t' || c == '-' || c == '/');
+        if (IsDigit(c) || IsDecimalPoint(line, pos) || joins) {
             ++pos;
         } else if (const std::size_t length = FractionCharLength(line, pos)) {
             pos += length;
-        } else if (pos > 0 && (c == ' ' || c == '\t' || c == '-' || c == '/')) {
-            ++pos;
         } else {
             break;
         }

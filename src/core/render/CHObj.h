@@ -74,7 +74,7 @@ public:
     CHAttrs m_attrs;
 
 protected:
-    virtual bool Accepts(const CHObj& child) const { return true; }
+    virtual bool Accepts([[maybe_unused]] const CHObj& child) const { return true; }
 
     // The children's HTML without the line feeds that end it.
     void AppendTrimmedChildHtml(std::string& out) const;

@@ -46,7 +46,7 @@ public:
 
 protected:
     // Called for every word examined by a partial lookup.
-    virtual void OnProgress(std::size_t index, std::size_t count) {}
+    virtual void OnProgress([[maybe_unused]] std::size_t index, [[maybe_unused]] std::size_t count) {}
 
 private:
     using Bucket = std::map<std::string, ObjectList, std::less<>>;

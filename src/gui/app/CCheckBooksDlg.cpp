@@ -29,6 +29,7 @@ std::optional<std::vector<bool>> CCheckBooksDlg::ChooseBooks(std::string_view ti
         return std::nullopt;
     }
     std::vector<bool> chosen;
+    chosen.reserve(static_cast<std::size_t>(list->count()));
     for (int row = 0; row < list->count(); ++row) {
         chosen.push_back(list->item(row)->checkState() == Qt::Checked);
     }

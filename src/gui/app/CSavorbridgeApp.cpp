@@ -19,7 +19,7 @@
 
 #include <QProcess>
 
-CSavorbridgeApp::CSavorbridgeApp(Services services, std::vector<std::string> arguments,
+CSavorbridgeApp::CSavorbridgeApp(Services services, const std::vector<std::string>& arguments,
                                  std::filesystem::path executable)
     : m_services(services), m_commandLine(StartupCommandLine::Parse(arguments)),
       m_executable(executable.empty() ? AppFolders::ExecutablePath() : std::move(executable)) {}

@@ -35,7 +35,8 @@ public:
 
     static constexpr int kFirstRunHelpTopic = 4102;
 
-    CSavorbridgeApp(Services services, std::vector<std::string> arguments, std::filesystem::path executable = {});
+    CSavorbridgeApp(Services services, const std::vector<std::string>& arguments,
+                    std::filesystem::path executable = {});
     ~CSavorbridgeApp() override;
 
     bool InitInstance();

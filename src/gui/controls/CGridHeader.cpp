@@ -79,7 +79,7 @@ void CGridHeader::PaintSortSection(QPainter* painter, const QRect& rect, int log
     const QVariant alignment = model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole);
     const auto flags = alignment.isValid() ? alignment.value<Qt::Alignment>() : Qt::AlignLeft | Qt::AlignVCenter;
     painter->setPen(palette().color(QPalette::ButtonText));
-    painter->drawText(captionArea, flags | Qt::TextSingleLine,
+    painter->drawText(captionArea, static_cast<int>(flags | Qt::TextSingleLine),
                       fontMetrics().elidedText(caption, Qt::ElideRight, std::max(captionArea.width(), 0)));
     painter->restore();
 }

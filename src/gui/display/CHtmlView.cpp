@@ -69,9 +69,9 @@ void CHtmlView::SetBackgroundColor(const QColor& color) {
     m_page->runJavaScript("document.bgColor = " + ScriptString(BackgroundText(color)) + ";");
 }
 
-void CHtmlView::RunScript(const QString& code, std::function<void(const QVariant&)> done) {
+void CHtmlView::RunScript(const QString& code, const std::function<void(const QVariant&)>& done) {
     if (done) {
-        m_page->runJavaScript(code, std::move(done));
+        m_page->runJavaScript(code, done);
     } else {
         m_page->runJavaScript(code);
     }

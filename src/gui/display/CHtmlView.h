@@ -27,7 +27,7 @@ public:
     void GetBodyHtml(std::function<void(const QString&)> done);
     void SetBackgroundColor(const QColor& color);
     // Runs script in the page's own context, beside the skeleton's functions.
-    void RunScript(const QString& code, std::function<void(const QVariant&)> done = {});
+    void RunScript(const QString& code, const std::function<void(const QVariant&)>& done = {});
 
     void Copy();
     void SelectAll();

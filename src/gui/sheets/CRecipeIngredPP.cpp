@@ -198,6 +198,7 @@ void CRecipeIngredPP::SetLines(const std::vector<Line>& lines) {
 
 std::vector<CRecipeIngredPP::Line> CRecipeIngredPP::Lines() const {
     std::vector<Line> lines;
+    lines.reserve(static_cast<std::size_t>(m_grid->GetRowCount()));
     for (int row = 0; row < m_grid->GetRowCount(); ++row) {
         lines.push_back(RowLine(row));
     }

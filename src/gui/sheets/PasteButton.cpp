@@ -22,6 +22,6 @@ PasteButton::PasteButton(QWidget* parent) : QPushButton(tr("Paste"), parent) {
 }
 
 void PasteButton::Update() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    setEnabled(data != nullptr && data->hasText());
+    const QMimeData* clipboardData = QGuiApplication::clipboard()->mimeData();
+    setEnabled(clipboardData != nullptr && clipboardData->hasText());
 }

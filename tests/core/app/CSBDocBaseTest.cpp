@@ -39,7 +39,7 @@ std::filesystem::path WriteBook(const TempDir& dir, const std::string& name, std
     auto recipe = std::make_unique<CRecipe>();
     recipe->SetTitle("Apple Pie");
     book.AddRecipe(std::move(recipe));
-    const auto path = dir / name;
+    auto path = dir / name;
     RecipeBookFile::Save(book, path, {});
     return path;
 }

@@ -30,6 +30,7 @@ protected:
 
     static std::vector<std::string> Titles(const auto& items) {
         std::vector<std::string> titles;
+        titles.reserve(items.size());
         for (const auto& item : items) {
             titles.push_back(item->Title());
         }

@@ -14,6 +14,7 @@ std::vector<std::string> SortedColumn(const Table& rows, const GridSortKey& key,
     const auto order = GridSorter::SortedOrder(
         rows.size(), key, [&](std::size_t row, int column) { return rows[row][static_cast<std::size_t>(column)]; });
     std::vector<std::string> shown;
+    shown.reserve(order.size());
     for (std::size_t row : order) {
         shown.push_back(rows[row][static_cast<std::size_t>(shownColumn)]);
     }

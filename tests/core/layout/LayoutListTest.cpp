@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, LayoutListAdjust,
                                            AdjustCase{"half right", 64, 40, 30, {30, 20, 130, 70}},
                                            AdjustCase{"half down", 128, 40, 30, {10, 35, 110, 85}},
                                            AdjustCase{"shrinking", 3, -40, -30, {10, 20, 70, 40}}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& paramInfo) { return "Case" + std::to_string(paramInfo.index); });
 
 TEST(LayoutList, HalfNeighboursKeepTheirGapAndReachTheWholeOddChange) {
     const Rect left{0, 0, 100, 10};

@@ -81,6 +81,7 @@ struct Loaded : ::testing::Test {
 
     std::vector<int> Ids(const std::vector<Nutrient::FoodItem*>& items) {
         std::vector<int> ids;
+        ids.reserve(items.size());
         for (const auto* item : items) {
             ids.push_back(item->Id());
         }

@@ -70,8 +70,11 @@ TEST(CHTableTest, TakesOnlyCells) {
     CHTable table(1);
     auto text = std::make_unique<CHText>("x");
     EXPECT_EQ(table.Add(std::move(text)), nullptr);
+    // Add leaves a refused child with the caller, so the pointer is still set after the move.
+    // NOLINTBEGIN(bugprone-use-after-move)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->m_text, "x");
+    // NOLINTEND(bugprone-use-after-move)
     auto link = std::make_unique<CHLink>("", "top");
     EXPECT_EQ(table.Add(std::move(link)), nullptr);
     EXPECT_NE(link, nullptr);

@@ -23,7 +23,7 @@ namespace {
 std::filesystem::path WriteBook(const TempDir& dir, const std::string& name, std::uint32_t id) {
     CRecipeBook book(id);
     book.SetTitle(name);
-    const auto path = dir / name;
+    auto path = dir / name;
     RecipeBookFile::Save(book, path, {});
     return path;
 }

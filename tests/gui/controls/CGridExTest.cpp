@@ -61,7 +61,7 @@ protected:
             for (int column = 1; column < static_cast<int>(cells.size()); ++column) {
                 m_grid->SetCellText(row, column, cells[column]);
             }
-            m_grid->SetItemData(row, static_cast<quintptr>(row + 100));
+            m_grid->SetItemData(row, static_cast<quintptr>(row) + 100);
         }
     }
 
@@ -545,7 +545,7 @@ TEST_F(CGridExTest, HtmlFileHoldsTheBoldCaptionsAndTheDataRows) {
     EXPECT_NE(page.find("<td width=\"10%\" nowrap>\n<b>Item</b></td><td nowrap>\n<b>Qty</b></td>"), std::string::npos);
     EXPECT_NE(page.find("<td nowrap>\nEggs</td><td nowrap>\n9</td><td nowrap>\nDairy</td></tr></table>"),
               std::string::npos);
-    EXPECT_EQ(page.find("*"), std::string::npos);
+    EXPECT_EQ(page.find('*'), std::string::npos);
 }
 
 TEST_F(CGridExTest, ClickingThePlaceholderRowAgainAsksForOneInsertOnly) {

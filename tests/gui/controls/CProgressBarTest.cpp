@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"clipped at the pane edge", {10, 0, 200, 20}, 120, -150, {160, 2, 50, 16}},
                       PlacementCase{"label wider than the pane", {0, 0, 100, 20}, 180, -150, {200, 2, 0, 16}},
                       PlacementCase{"percentage of the rest", {0, 0, 500, 30}, 20, 50, {50, 3, 225, 24}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& paramInfo) { return "Case" + std::to_string(paramInfo.index); });
 
 class CProgressBarTest : public ::testing::Test {
 protected:

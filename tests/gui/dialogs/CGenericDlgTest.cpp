@@ -75,7 +75,7 @@ QString QuickHelpAfterF1(QWidget* dialog, QWidget* control) {
     if (note == nullptr) {
         return {};
     }
-    const QString text = note->Text();
+    QString text = note->Text();
     note->close();
     QTest::qWait(1);
     return text;

@@ -114,7 +114,8 @@ TEST_F(CMainFrameCommandsTest, SubmenusOfDisabledCommandsAreGreyed) {
 TEST_F(CMainFrameCommandsTest, ToolbarsHoldTheirButtonsAndFollowTheirToggles) {
     const auto& layouts = CommandTable::Toolbars();
     for (const auto& layout : layouts) {
-        auto* bar = m_frame.findChild<QToolBar*>(QString::fromUtf8(layout.name.data(), layout.name.size()));
+        auto* bar = m_frame.findChild<QToolBar*>(
+            QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size())));
         ASSERT_NE(bar, nullptr) << layout.name;
         EXPECT_EQ(bar->windowTitle().toStdString(), layout.title);
         std::vector<int> buttons;

@@ -77,6 +77,7 @@ protected:
 
     static std::vector<std::string> Labels(const QTreeWidgetItem* item) {
         std::vector<std::string> labels;
+        labels.reserve(static_cast<std::size_t>(item->childCount()));
         for (int i = 0; i < item->childCount(); ++i) {
             labels.push_back(item->child(i)->text(0).toStdString());
         }

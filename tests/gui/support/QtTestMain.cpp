@@ -5,6 +5,8 @@
 
 // Qt's and the web engine's one-time allocations at exit are not ours to chase, nor the
 // engine's own sized deletes, which its allocator pairs differently from ours.
+// The reserved name is AddressSanitizer's own hook for default options.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __asan_default_options() {
     return "detect_leaks=0:new_delete_type_mismatch=0";
 }
