@@ -9,7 +9,7 @@ LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPIL
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: setup run build test bench fuzz format clean
+.PHONY: setup run build test core bench fuzz format format-check lint clean
 
 setup:
 	@./scripts/setup-debian.sh
@@ -26,6 +26,16 @@ test: setup
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The core and the command-line program with their tests, built without Qt. Qt
+# is made unfindable: a find_package(Qt6) or a Qt6:: link reached outside the
+# shell and the setup launcher stops the configuration (when none is, CMake
+# calls the variable unused, hence --no-warn-unused-cli). Same compiler flags
+# as `make test`, so ccache hands the objects on to it.
+core: setup
+	cmake -S . -B build/core $(GENERATOR) $(LAUNCHER) --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Debug -DSB_SANITIZE=ON \
+		-DSB_BUILD_SHELL=OFF -DSB_BUILD_SETUP=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+	cmake --build build/core -j $(JOBS)
+
 bench: setup
 	cmake -S . -B build/bench $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=Release -DSB_BUILD_TESTS=OFF -DSB_BUILD_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
@@ -37,6 +47,17 @@ fuzz: setup
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+format-check: setup
+	git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
+
+# clang-tidy with the checks of .clang-tidy over every source and test. It
+# needs only the compile commands, so the lint build folder is configured,
+# never built; clang's own flags keep clang-tidy from tripping over GCC's.
+# About 25 minutes of processor time (15 on two cores), too long for CI.
+lint: setup
+	cmake -S . -B build/lint $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
+	run-clang-tidy -p build/lint -j $(JOBS) -quiet '$(CURDIR)/(src|tests|bench|tools)/'
 
 clean:
 	rm -rf build
