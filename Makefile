@@ -42,7 +42,7 @@ bench: setup
 	for b in build/bench/bin/bench_*; do $$b; done
 
 fuzz: setup
-	cmake -S . -B build/fuzz $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DSB_FUZZ=ON -DSB_BUILD_TESTS=OFF -DSB_BUILD_SHELL=OFF
+	cmake -S . -B build/fuzz $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DSB_FUZZ=ON -DSB_BUILD_TESTS=OFF -DSB_BUILD_SHELL=OFF -DSB_BUILD_SETUP=OFF
 	cmake --build build/fuzz -j $(JOBS)
 
 format:

@@ -47,6 +47,7 @@ bool TitleBefore(const CRecipeObj* a, const CRecipeObj* b) {
 template <typename T>
 std::vector<T*> SortedByTitle(const std::vector<std::unique_ptr<T>>& items) {
     std::vector<T*> sorted;
+    sorted.reserve(items.size());
     for (const auto& item : items) {
         sorted.push_back(item.get());
     }
@@ -66,6 +67,21 @@ std::unique_ptr<CRecipe> PastedRecipe(const CRecipe& source) {
         copy->AppendIngredient(std::make_unique<CIngredient>(*line));
     }
     return copy;
+}
+
+void SortChapter(CRecipeChapter& chapter) {
+    for (CRecipe* recipe : SortedByTitle(chapter.Recipes())) {
+        chapter.AddRecipe(chapter.RemoveRecipe(*recipe));
+    }
+}
+
+void SortBook(CRecipeBook& book) {
+    for (CRecipeChapter* chapter : SortedByTitle(book.Chapters())) {
+        book.AddChapter(book.RemoveChapter(*chapter));
+    }
+    for (CRecipe* recipe : SortedByTitle(book.Recipes())) {
+        book.AddRecipe(book.RemoveRecipe(*recipe));
+    }
 }
 
 } // namespace
@@ -251,17 +267,9 @@ bool WorkspaceEditing::SortItems(CRecipeObj& object) {
         return false;
     }
     if (auto* chapter = dynamic_cast<CRecipeChapter*>(&object)) {
-        for (CRecipe* recipe : SortedByTitle(chapter->Recipes())) {
-            chapter->AddRecipe(chapter->RemoveRecipe(*recipe));
-        }
+        SortChapter(*chapter);
     } else {
-        auto& book = dynamic_cast<CRecipeBook&>(object);
-        for (CRecipeChapter* chapter : SortedByTitle(book.Chapters())) {
-            book.AddChapter(book.RemoveChapter(*chapter));
-        }
-        for (CRecipe* recipe : SortedByTitle(book.Recipes())) {
-            book.AddRecipe(book.RemoveRecipe(*recipe));
-        }
+        SortBook(dynamic_cast<CRecipeBook&>(object));
     }
     object.OwningBook()->SetModified(true);
     return true;

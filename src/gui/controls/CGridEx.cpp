@@ -171,8 +171,8 @@ quintptr CGridEx::GetItemData(int row) const {
     return m_model->ItemData(row);
 }
 
-void CGridEx::SetItemData(int row, quintptr data) {
-    m_model->SetItemData(row, data);
+void CGridEx::SetItemData(int row, quintptr itemData) {
+    m_model->SetItemData(row, itemData);
 }
 
 void CGridEx::SetPlaceholderRow(bool on) {
@@ -326,24 +326,26 @@ void CGridEx::ClearSelection() {
     selectionModel()->clear();
 }
 
-int CGridEx::FindRowByData(quintptr data) const {
+int CGridEx::FindRowByData(quintptr itemData) const {
     for (int row = 0; row < GetRowCount(); ++row) {
-        if (m_model->ItemData(row) == data) {
+        if (m_model->ItemData(row) == itemData) {
             return row;
         }
     }
     return -1;
 }
 
-int CGridEx::SelectRowByData(quintptr data, bool clearFirst) {
-    const int row = FindRowByData(data);
+int CGridEx::SelectRowByData(quintptr itemData, bool clearFirst) {
+    const int row = FindRowByData(itemData);
     SelectRow(row, clearFirst);
     return row;
 }
 
 std::vector<int> CGridEx::GetSelectedRows() const {
+    const QModelIndexList selected = selectionModel()->selectedRows();
     std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+    rows.reserve(static_cast<std::size_t>(selected.size()));
+    for (const QModelIndex& index : selected) {
         rows.push_back(index.row());
     }
     std::sort(rows.begin(), rows.end());

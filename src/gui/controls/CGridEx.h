@@ -56,7 +56,7 @@ public:
     virtual QString GetCellText(int row, int column) const;
     void SetCellText(int row, int column, const QString& text);
     quintptr GetItemData(int row) const;
-    void SetItemData(int row, quintptr data);
+    void SetItemData(int row, quintptr itemData);
     bool IsPlaceholderRow(int row) const;
 
     // Looks.
@@ -92,8 +92,8 @@ public:
     // Returns -1 when row is not a data row, else 0.
     int SelectRow(int row, bool clearFirst);
     void ClearSelection();
-    int FindRowByData(quintptr data) const;
-    int SelectRowByData(quintptr data, bool clearFirst);
+    int FindRowByData(quintptr itemData) const;
+    int SelectRowByData(quintptr itemData, bool clearFirst);
     std::vector<int> GetSelectedRows() const;
     void ActivateRow(int row);
     // Puts the selected data rows on the clipboard as tab-separated lines

@@ -16,6 +16,7 @@ GridExchange::GridExchange(CGridEx& grid) : m_grid(grid) {}
 
 std::vector<std::string> GridExchange::CaptionCells() const {
     std::vector<std::string> cells;
+    cells.reserve(static_cast<std::size_t>(m_grid.GetColumnCount()));
     for (int column = 0; column < m_grid.GetColumnCount(); ++column) {
         cells.push_back(m_grid.GetColumnCaption(column).toStdString());
     }
@@ -24,6 +25,7 @@ std::vector<std::string> GridExchange::CaptionCells() const {
 
 std::vector<std::string> GridExchange::RowCells(int row) const {
     std::vector<std::string> cells;
+    cells.reserve(static_cast<std::size_t>(m_grid.GetColumnCount()));
     for (int column = 0; column < m_grid.GetColumnCount(); ++column) {
         cells.push_back(m_grid.GetCellText(row, column).toStdString());
     }
@@ -32,6 +34,7 @@ std::vector<std::string> GridExchange::RowCells(int row) const {
 
 std::vector<std::vector<std::string>> GridExchange::DataRows() const {
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(static_cast<std::size_t>(m_grid.GetRowCount()));
     for (int row = 0; row < m_grid.GetRowCount(); ++row) {
         rows.push_back(RowCells(row));
     }
