@@ -2,8 +2,8 @@
 #include "core/app/WorkspaceBooks.h"
 
 #include "core/app/BookChecklist.h"
-#include "core/app/MessageText.h"
 #include "core/app/ObserverSlot.h"
+#include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/platform/UserPrompts.h"
 #include "core/settings/CSettings.h"
@@ -207,7 +207,7 @@ std::optional<std::filesystem::path> WorkspaceBooks::ChooseBookToOpen() {
         }
         const std::filesystem::path& path = chosen.front();
         if (!WorkspaceFiles::IsBookFile(path)) {
-            m_prompts.Message(WithPath(kImportNotReady, path), PromptIcon::Information);
+            m_prompts.Message(FormatMessage(kImportNotReady, {path.string()}), PromptIcon::Information);
             return std::nullopt;
         }
         if (FindBookByPathIgnoringCase(path) == nullptr) {
@@ -279,7 +279,7 @@ bool WorkspaceBooks::SaveBookAs(CRecipeBook& book, SaveAsTarget target) {
         path += StringTable::Get(kDefaultExtension);
     }
     if (!WorkspaceFiles::IsBookFile(path)) {
-        m_prompts.Message(WithPath(kExportNotReady, path), PromptIcon::Information);
+        m_prompts.Message(FormatMessage(kExportNotReady, {path.string()}), PromptIcon::Information);
         return false;
     }
     // The book takes the new name only once the file is written, so a failed
@@ -300,10 +300,10 @@ bool WorkspaceBooks::SaveBookAs(CRecipeBook& book, SaveAsTarget target) {
 // Closing a book must not throw away unsaved work.
 bool WorkspaceBooks::AgreeToClose(CRecipeBook& book) {
     if (!book.Modified()) {
-        return m_prompts.Ask(WithText(kCloseBookQuestion, book.Title()), PromptButtons::YesNo, PromptIcon::Question) ==
-               PromptAnswer::Yes;
+        return m_prompts.Ask(FormatMessage(kCloseBookQuestion, {book.Title()}), PromptButtons::YesNo,
+                             PromptIcon::Question) == PromptAnswer::Yes;
     }
-    const PromptAnswer answer = m_prompts.Ask(WithText(kSaveBeforeCloseQuestion, book.Title()),
+    const PromptAnswer answer = m_prompts.Ask(FormatMessage(kSaveBeforeCloseQuestion, {book.Title()}),
                                               PromptButtons::YesNoCancel, PromptIcon::Question);
     if (answer == PromptAnswer::Cancel) {
         return false;

@@ -2,11 +2,11 @@
 #include "core/app/WorkspaceEditing.h"
 
 #include "core/app/DisplayHistory.h"
-#include "core/app/MessageText.h"
 #include "core/app/ObserverSlot.h"
 #include "core/app/WorkspaceBooks.h"
 #include "core/app/WorkspaceMenus.h"
 #include "core/model/CRecipeBook.h"
+#include "core/platform/MessageText.h"
 #include "core/platform/UserPrompts.h"
 
 #include <algorithm>
@@ -140,7 +140,7 @@ bool WorkspaceEditing::DeleteItem(CRecipeObj& object) {
 
 bool WorkspaceEditing::ConfirmDelete(const CRecipeObj& object) {
     const char* question = object.Kind() == NodeKind::Chapter ? kDeleteChapterQuestion : kDeleteRecipeQuestion;
-    return m_prompts.Ask(WithText(question, object.Title()), PromptButtons::YesNo, PromptIcon::Question) ==
+    return m_prompts.Ask(FormatMessage(question, {object.Title()}), PromptButtons::YesNo, PromptIcon::Question) ==
            PromptAnswer::Yes;
 }
 

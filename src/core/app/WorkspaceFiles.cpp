@@ -1,7 +1,7 @@
 // The workspace's kinds of file by extension, and what it tells the user about a file it cannot use.
 #include "core/app/WorkspaceFiles.h"
 
-#include "core/app/MessageText.h"
+#include "core/platform/MessageText.h"
 #include "core/platform/UserPrompts.h"
 
 #include <algorithm>
@@ -32,10 +32,10 @@ bool WorkspaceFiles::RefuseHandheldFile(const std::filesystem::path& path) {
     if (!IsHandheldFile(path)) {
         return false;
     }
-    m_prompts.Message(WithPath(kHandheldNotReady, path), PromptIcon::Error);
+    m_prompts.Message(FormatMessage(kHandheldNotReady, {path.string()}), PromptIcon::Error);
     return true;
 }
 
 void WorkspaceFiles::ReportError(const std::string& text, const std::filesystem::path& path) {
-    m_prompts.Message(WithPath(text, path), PromptIcon::Error);
+    m_prompts.Message(FormatMessage(text, {path.string()}), PromptIcon::Error);
 }

@@ -6,6 +6,7 @@
 #include "core/model/ReadProgressBuffer.h"
 #include "core/model/VersionBanner.h"
 #include "core/platform/AtomicFileWriter.h"
+#include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/platform/UserPrompts.h"
 
@@ -16,20 +17,6 @@ namespace {
 
 constexpr int kFirstVersionWithIds = 251;
 constexpr std::chrono::milliseconds kClockIdWait{1500};
-
-// Fills the "%s" places of a message in order.
-std::string FormatMessage(std::string text, std::initializer_list<std::string> values) {
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        const std::size_t place = text.find("%s", from);
-        if (place == std::string::npos) {
-            break;
-        }
-        text.replace(place, 2, value);
-        from = place + value.size();
-    }
-    return text;
-}
 
 int ReadFileVersion(ArchiveReader& reader, const std::filesystem::path& path) {
     if (const auto version = VersionBanner::ReadKnown(reader)) {
