@@ -143,6 +143,7 @@ CContentsPP::CContentsPP(CSavorbridgeDoc& doc, QWidget* parent)
     connect(&m_doc, &CSavorbridgeDoc::bookClosing, this, &CContentsPP::RemoveBook);
     connect(&m_doc, &CSavorbridgeDoc::objectAdded, this, &CContentsPP::InsertObject);
     connect(&m_doc, &CSavorbridgeDoc::objectDeleting, this, &CContentsPP::RemoveObject);
+    connect(&m_doc, &CSavorbridgeDoc::displayRequested, this, &CContentsPP::FollowDisplay);
     BuildTree();
 }
 
@@ -291,6 +292,27 @@ void CContentsPP::SelectQuietly(QTreeWidgetItem* item) {
     if (item != nullptr) {
         m_tree->scrollToItem(item);
     }
+}
+
+// The commands of the tree act on its selection, so the selection follows what
+// the page shows: a recipe reached by a link on a chapter's page is the one
+// Delete and Properties act on, and with nothing shown nothing is selected.
+void CContentsPP::FollowDisplay(CObject* item) {
+    auto* object = dynamic_cast<CRecipeObj*>(item);
+    QTreeWidgetItem* treeItem = object != nullptr ? FindItem(object) : nullptr;
+    if (treeItem == m_tree->currentItem() && ObjectOf(treeItem) == m_current) {
+        return;
+    }
+    if (treeItem == nullptr) {
+        const bool quiet = m_quiet;
+        m_quiet = true;
+        m_tree->setCurrentItem(nullptr);
+        m_tree->clearSelection();
+        m_quiet = quiet;
+        MakeCurrent(nullptr);
+        return;
+    }
+    SelectQuietly(treeItem);
 }
 
 void CContentsPP::MakeCurrent(CRecipeObj* object) {

@@ -80,6 +80,7 @@ private:
     void ApplyExpanded(QTreeWidgetItem& item);
     void SelectQuietly(QTreeWidgetItem* item);
     void MakeCurrent(CRecipeObj* object);
+    void FollowDisplay(CObject* item);
     void RemoveBook(CRecipeBook* book);
     void RemoveObject(CRecipeObj* object);
     void InsertObject(CRecipeObj* object);

@@ -257,6 +257,26 @@ TEST_F(CContentsPPTest, DeletingTheShownRecipeSendsTheDisplayHome) {
     EXPECT_EQ(displayed.back().front().value<CObject*>(), nullptr);
 }
 
+TEST_F(CContentsPPTest, TheSelectionFollowsWhatThePageShowsSoCommandsActOnIt) {
+    Select(m_books.hot);
+    m_doc.Display(m_books.tomato);
+    EXPECT_EQ(m_page->CurrentObject(), m_books.tomato);
+    EXPECT_EQ(Tree().currentItem(), Item(m_books.tomato));
+    m_prompts.QueueAnswer(PromptAnswer::No);
+    ASSERT_TRUE(m_page->OnCommand(CommandId::kDelete));
+    EXPECT_EQ(m_prompts.Questions().back().text, "Delete the recipe 'Tomato Soup'?");
+
+    m_doc.OnBack();
+    EXPECT_EQ(m_page->CurrentObject(), m_books.hot);
+
+    m_doc.OnHome();
+    EXPECT_EQ(m_page->CurrentObject(), nullptr);
+    EXPECT_EQ(Tree().currentItem(), nullptr);
+    CommandState state;
+    ASSERT_TRUE(m_page->OnUpdateCommand(CommandId::kDelete, state));
+    EXPECT_FALSE(state.enabled) << "with nothing shown there is nothing to delete";
+}
+
 TEST_F(CContentsPPTest, SortItemsOrdersTheCurrentChapter) {
     CommandState state;
     Select(m_books.tomato);

@@ -211,7 +211,7 @@ TEST_F(RecipeSheetsTest, AddsAChapterToTheChosenBook) {
     EXPECT_TRUE(m_book->Modified());
 }
 
-TEST_F(RecipeSheetsTest, AddsABookToTheWorkspaceAndListsItForTheNextStart) {
+TEST_F(RecipeSheetsTest, AddsABookToTheWorkspaceButLeavesTheStartListUntilItIsSaved) {
     m_sheets.SetRunner([](CGenericPS& sheet) {
         EXPECT_EQ(Child<QLineEdit>(sheet, "title", 0)->text(), "Recipe Book 2");
         Child<QLineEdit>(sheet, "path", 0)->setText("/tmp/party.rcp");
@@ -222,8 +222,9 @@ TEST_F(RecipeSheetsTest, AddsABookToTheWorkspaceAndListsItForTheNextStart) {
     ASSERT_EQ(m_doc.Books().All().size(), 2U);
     EXPECT_EQ(m_doc.Books().All()[1]->Title(), "Party");
     EXPECT_EQ(m_doc.Books().All()[1]->Path(), "/tmp/party.rcp");
-    EXPECT_EQ(m_settings.m_books.back().path, "/tmp/party.rcp");
-    EXPECT_EQ(m_settings.m_books.back().flag, 1U);
+    for (const CSettings::KnownBook& known : m_settings.m_books) {
+        EXPECT_NE(known.path, "/tmp/party.rcp") << "a book without a file would be missing at the next start";
+    }
 }
 
 TEST_F(RecipeSheetsTest, ABookNeedsAFileAndAUniqueName) {
