@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -275,6 +276,36 @@ TEST_F(CContentsPPTest, TheSelectionFollowsWhatThePageShowsSoCommandsActOnIt) {
     CommandState state;
     ASSERT_TRUE(m_page->OnUpdateCommand(CommandId::kDelete, state));
     EXPECT_FALSE(state.enabled) << "with nothing shown there is nothing to delete";
+}
+
+TEST_F(CContentsPPTest, TheDeleteKeyDeletesAsCtrlDelDoes) {
+    Select(m_books.gazpacho);
+    m_prompts.QueueAnswer(PromptAnswer::Yes);
+    QTest::keyClick(&Tree(), Qt::Key_Delete);
+    EXPECT_EQ(Item(m_books.gazpacho), nullptr);
+    EXPECT_EQ(m_prompts.Questions().back().text, "Delete the recipe 'Gazpacho'?");
+}
+
+TEST_F(CContentsPPTest, AnItemsTipShowsItsWholeTitleAndABooksFile) {
+    m_books.soups->SetPath("/home/cook/Soups.rcp");
+    const struct {
+        const CRecipeObj* object;
+        QString tip;
+    } cases[] = {
+        {m_books.soups, "Soups\n/home/cook/Soups.rcp"},
+        {m_books.bakes, "Bakes\nNot saved yet"},
+        {m_books.tomato, "Tomato Soup"},
+    };
+    for (const auto& c : cases) {
+        if (QTreeWidgetItem* parent = Item(c.object)->parent()) {
+            parent->setExpanded(true);
+        }
+        const QPoint at = Tree().visualItemRect(Item(c.object)).center();
+        QHelpEvent event(QEvent::ToolTip, at, Tree().viewport()->mapToGlobal(at));
+        QApplication::sendEvent(Tree().viewport(), &event);
+        EXPECT_EQ(QToolTip::text(), c.tip);
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(CContentsPPTest, SortItemsOrdersTheCurrentChapter) {
