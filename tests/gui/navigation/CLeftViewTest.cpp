@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -101,6 +102,19 @@ TEST_F(CLeftViewTest, TypedPortionsTakeEffectOnlyWhenSound) {
     }
     emit PortionEdit().editingFinished();
     EXPECT_EQ(PortionText(), "1:4");
+}
+
+TEST_F(CLeftViewTest, APortionThatCannotBeTakenIsRefusedWithAHint) {
+    m_view->show();
+    Type("1:0");
+    EXPECT_TRUE(PortionEdit().Refused());
+    emit PortionEdit().editingFinished();
+    EXPECT_EQ(PortionText(), "1:1");
+    EXPECT_EQ(QToolTip::text(), CPortionCtrl::Hint());
+    EXPECT_FALSE(PortionEdit().Refused());
+    QToolTip::hideText();
+    Type("2:1");
+    EXPECT_FALSE(PortionEdit().Refused());
 }
 
 TEST_F(CLeftViewTest, HistoryButtonsFollowTheDisplayHistory) {
