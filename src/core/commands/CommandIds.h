@@ -11,6 +11,7 @@ inline constexpr int kNew = 32821;
 inline constexpr int kOpen = 32808;
 inline constexpr int kSave = 32803;
 inline constexpr int kSaveAs = 32804;
+inline constexpr int kClose = 57602;
 inline constexpr int kImport = 32784;
 inline constexpr int kExport = 32785;
 inline constexpr int kPocketPcExportBook = 32871;

@@ -44,6 +44,7 @@ const std::vector<CommandTable::Command> kCommands = {
     {kPrintPreview, "Print Pre&view", "actionPrintPreview"},
     {kPrintSetup, "P&rint Setup...", "actionPrintSetup"},
     {kExit, "E&xit  Ctrl+Q", "actionExit"},
+    {kClose, "&Close  Ctrl+W", "actionClose"},
     {kCopy, "&Copy  Ctrl+C", "actionCopy"},
     {kSelectAll, "Select A&ll  Ctrl+A", "actionSelectAll"},
     {kFind, "&Find...  Ctrl+F", "actionFind"},
@@ -108,6 +109,7 @@ std::vector<Entry> FileMenu() {
         Item(kOpen),
         Item(kSave),
         Item(kSaveAs),
+        Item(kClose),
         Separator(),
         Item(kImport),
         Item(kExport),
@@ -222,6 +224,7 @@ const std::vector<CommandTable::Accelerator>& CommandTable::Accelerators() {
         {kPrint, "Ctrl+P"},
         // The desktop's usual key to quit, beside the menu's E&xit.
         {kExit, "Ctrl+Q"},
+        {kClose, "Ctrl+W"},
         {kCopy, "Ctrl+C"},
         {kCopy, "Ctrl+Ins"},
         // The menu shows Ctrl+A for Select All, so the key works wherever the focus is.

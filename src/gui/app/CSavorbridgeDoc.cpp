@@ -22,6 +22,9 @@ CSavorbridgeDoc::CSavorbridgeDoc(CSettings& settings, UserPrompts& prompts, Prof
     : CSBDocBase({settings, prompts, m_checklist, profile}), m_profile(profile) {
     SetObserver(this);
     s_instance = this;
+    if (m_profile != nullptr) {
+        m_recent.Load(*m_profile);
+    }
 }
 
 CSavorbridgeDoc::~CSavorbridgeDoc() {
@@ -133,6 +136,9 @@ bool CSavorbridgeDoc::OnCommand(int id) {
     case kTimer:
         OnTimer();
         return true;
+    case kClose:
+        OnClose();
+        return true;
     case kHome:
         OnHome();
         return true;
@@ -159,6 +165,9 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
     case kSave:
     case kSaveAs:
         state.enabled = !Books().All().empty();
+        return true;
+    case kClose:
+        state.enabled = ShownBook() != nullptr;
         return true;
     case kNutrientInformation:
         state.enabled = true;
@@ -233,6 +242,47 @@ void CSavorbridgeDoc::MarkChanged(CRecipeObj& object) {
         book->SetModified(true);
     }
     emit objectChanged(&object);
+}
+
+void CSavorbridgeDoc::BookOpened(CRecipeBook& book) {
+    RememberRecent(book);
+    emit booksChanged();
+}
+
+void CSavorbridgeDoc::BookWritten(CRecipeBook& book) {
+    RememberRecent(book);
+    emit booksChanged();
+    emit bookSaved(&book);
+}
+
+void CSavorbridgeDoc::RememberRecent(const CRecipeBook& book) {
+    m_recent.Add(book.Path());
+    if (m_profile != nullptr) {
+        m_recent.Save(*m_profile);
+    }
+}
+
+CRecipeBook* CSavorbridgeDoc::ShownBook() const {
+    const auto* shown = dynamic_cast<const CRecipeObj*>(m_current);
+    return shown != nullptr ? shown->OwningBook() : nullptr;
+}
+
+void CSavorbridgeDoc::OnClose() {
+    if (CRecipeBook* book = ShownBook()) {
+        DeleteObject(*book);
+    }
+}
+
+void CSavorbridgeDoc::OpenRecent(const std::filesystem::path& path) {
+    if (Books().FindBookByPathIgnoringCase(path) != nullptr) {
+        return;
+    }
+    if (OpenBookFile(path) == nullptr && !std::filesystem::exists(path)) {
+        m_recent.Remove(path);
+        if (m_profile != nullptr) {
+            m_recent.Save(*m_profile);
+        }
+    }
 }
 
 void CSavorbridgeDoc::BookAboutToClose(CRecipeBook& book) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/app/CSBDocBase.h"
+#include "core/app/RecentBooks.h"
 #include "core/app/WorkspaceObserver.h"
 #include "core/commands/CommandTarget.h"
 #include "gui/app/CCheckBooksDlg.h"
@@ -55,6 +56,11 @@ public:
     void OnImport();
     void OnExport();
     void OnTimer();
+    // File > Close: the book on show, asking to save it as closing always does.
+    void OnClose();
+    // Opens a book of the recent list; one whose file is gone leaves the list.
+    void OpenRecent(const std::filesystem::path& path);
+    const RecentBooks& Recent() const { return m_recent; }
     void OnHome() { Display(nullptr); }
     void OnBack();
     void OnForward();
@@ -106,12 +112,11 @@ signals:
     void bookSaved(CRecipeBook* book);
 
 private:
-    void BookOpened(CRecipeBook&) override { emit booksChanged(); }
+    void BookOpened(CRecipeBook& book) override;
     void BookAboutToClose(CRecipeBook& book) override;
-    void BookWritten(CRecipeBook& book) override {
-        emit booksChanged();
-        emit bookSaved(&book);
-    }
+    void BookWritten(CRecipeBook& book) override;
+    void RememberRecent(const CRecipeBook& book);
+    CRecipeBook* ShownBook() const;
     void MenusChanged() override { emit menusChanged(); }
     void ObjectAdded(CRecipeObj& object) override { emit objectAdded(&object); }
     void ObjectAboutToDelete(CRecipeObj& object) override;
@@ -124,6 +129,7 @@ private:
 
     static CSavorbridgeDoc* s_instance;
     CCheckBooksDlg m_checklist;
+    RecentBooks m_recent;
     std::filesystem::path m_programFolder;
     Profile* m_profile;
     QWidget* m_dialogParent = nullptr;

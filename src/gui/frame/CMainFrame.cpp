@@ -28,6 +28,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
@@ -163,9 +164,41 @@ void CMainFrame::CreateStatusBar() {
 void CMainFrame::CreateCommands() {
     m_actions = new CommandActions(*this, [this](int id) { Route(id); });
     m_actions->BuildMenuBar(*menuBar());
+    AddRecentBooksMenu();
     m_toolbars = m_actions->BuildToolbars();
     m_actions->BindKeys(*m_left);
     connect(m_actions, &CommandActions::menuAboutToShow, this, &CMainFrame::UpdateCommandStates);
+}
+
+// The recent books sit above Exit in the File menu, refilled each time the
+// menu opens so that they follow every open and save.
+void CMainFrame::AddRecentBooksMenu() {
+    auto* exit = findChild<QAction*>("actionExit");
+    QMenu* file = exit != nullptr && !exit->associatedObjects().isEmpty()
+                      ? qobject_cast<QMenu*>(exit->associatedObjects().front())
+                      : nullptr;
+    if (file == nullptr) {
+        return;
+    }
+    m_recentMenu = new QMenu("Recent &Books", file);
+    m_recentMenu->setObjectName("recentBooks");
+    file->insertMenu(exit, m_recentMenu);
+    file->insertSeparator(exit);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentBooksMenu);
+}
+
+void CMainFrame::FillRecentBooksMenu() {
+    m_recentMenu->clear();
+    const auto& paths = m_doc.Recent().Paths();
+    if (paths.empty()) {
+        m_recentMenu->addAction("No recent books")->setEnabled(false);
+        return;
+    }
+    int number = 1;
+    for (const std::filesystem::path& path : paths) {
+        const QString text = QString("&%1 %2").arg(number++).arg(QString::fromStdString(path.string()));
+        connect(m_recentMenu->addAction(text), &QAction::triggered, this, [this, path] { m_doc.OpenRecent(path); });
+    }
 }
 
 CSBHtmlViewM* CMainFrame::CreateDisplayView() {

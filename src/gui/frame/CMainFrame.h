@@ -22,6 +22,7 @@ class CommandActions;
 class Profile;
 class QAction;
 class QCloseEvent;
+class QMenu;
 class QSplitter;
 class QTimer;
 class QToolBar;
@@ -85,6 +86,8 @@ protected:
 
 private:
     void AnnounceSaved(CRecipeBook* book);
+    void AddRecentBooksMenu();
+    void FillRecentBooksMenu();
     void CreatePanes();
     void CreateStatusBar();
     void CreateCommands();
@@ -116,6 +119,7 @@ private:
     CSBHtmlViewM* m_display = nullptr;
     CSheetTab* m_tabs = nullptr;
     QTimer* m_stateTimer = nullptr;
+    QMenu* m_recentMenu = nullptr;
     std::unique_ptr<ReadProgressDisplay> m_readProgress;
     int m_tab = DisplayTab;
 };

@@ -14,6 +14,7 @@
 
 #include "gui/support/QtViewBody.h"
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -117,6 +118,28 @@ TEST_F(CMainFrameTest, TheTitleNamesTheShownBookAndMarksUnsavedChanges) {
     ASSERT_TRUE(m_doc.Books().WriteBookFile(*m_book));
     EXPECT_FALSE(m_frame.isWindowModified());
     EXPECT_TRUE(m_frame.statusBar()->currentMessage().contains("saved.rcp"));
+}
+
+TEST_F(CMainFrameTest, FileCloseClosesTheShownBookAndTheRecentBooksOpenItAgain) {
+    const std::filesystem::path path = m_book->Path();
+    ASSERT_FALSE(m_doc.Recent().Paths().empty());
+    EXPECT_EQ(m_doc.Recent().Paths().front(), path);
+    m_doc.Display(nullptr);
+    EXPECT_FALSE(m_frame.State(CommandId::kClose).enabled) << "nothing shown, nothing to close";
+    m_doc.Display(m_book);
+    ASSERT_TRUE(m_frame.State(CommandId::kClose).enabled);
+    m_prompts.QueueAnswer(PromptAnswer::Yes);
+    ASSERT_TRUE(m_frame.Route(CommandId::kClose));
+    EXPECT_TRUE(m_doc.Books().All().empty());
+
+    auto* recent = m_frame.findChild<QMenu*>("recentBooks");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_TRUE(recent->actions().front()->text().contains(QString::fromStdString(path.string())));
+    recent->actions().front()->trigger();
+    ASSERT_EQ(m_doc.Books().All().size(), 1U);
+    EXPECT_EQ(m_doc.Books().All().front()->Path(), path);
 }
 
 TEST_F(CMainFrameTest, SingleClickDisplayOffOnlySelects) {
