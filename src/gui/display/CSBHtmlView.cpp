@@ -1,6 +1,8 @@
 // The display views' common base: the program's generated pages, its context menu, printing and link tips.
 #include "gui/display/CSBHtmlView.h"
 
+#include "gui/display/PagePrinter.h"
+
 #include "core/display/DisplayPage.h"
 #include "core/display/LocalFilePolicy.h"
 #include "core/display/PageLink.h"
@@ -160,18 +162,21 @@ void CSBHtmlView::ShowContextMenu(const QPoint& globalPos) {
     }
 }
 
+// The page is printed as the export renders it, not as the screen shows it:
+// the navigation bar, the action links and the page colour stay off paper.
 bool CSBHtmlView::PrintTo(QPrinter& printer) {
-    // The page prints asynchronously, and both print dialogs want the pages
-    // drawn before they go on.
-    bool success = false;
-    QEventLoop loop;
-    connect(this, &QWebEngineView::printFinished, &loop, [&](bool ok) {
-        success = ok;
-        loop.quit();
-    });
-    print(&printer);
-    loop.exec();
-    return success;
+    CObject* item = m_doc.CurrentItem();
+    if (item == nullptr) {
+        return false;
+    }
+    PageOptions options = PageOptions::Export(0);
+    options.SetPortion(m_options.portionNumerator, m_options.portionDenominator);
+    const DisplayPage builder(m_doc.Settings(), &m_doc.Units(), m_programFolder);
+    const auto* object = dynamic_cast<const CRecipeObj*>(item);
+    const CRecipeBook* book = object != nullptr ? object->OwningBook() : nullptr;
+    PagePrinter pages(QString::fromStdString(builder.Build(item, m_doc.Books().All(), options)->GetHtml()),
+                      book != nullptr ? QString::fromStdString(book->Title()) : QString());
+    return pages.Print(printer);
 }
 
 void CSBHtmlView::RunPrintDialogs(CSBHtmlView& view, bool preview) {

@@ -1,5 +1,6 @@
 // Window tests of the main display view: its pages and every link a page can hold.
 #include "gui/display/CSBHtmlViewM.h"
+#include "gui/display/PagePrinter.h"
 
 #include "core/menus/CSBMenu.h"
 #include "core/model/CIngredient.h"
@@ -388,6 +389,12 @@ TEST_F(CSBHtmlViewMTest, PrintsThePageTheDialogsHandOver) {
     ShowRecipe();
     TempDir dir;
     const QString file = QString::fromStdString((dir / "page.pdf").string());
+    m_doc.Display(nullptr);
+    QPrinter nothing;
+    nothing.setOutputFormat(QPrinter::PdfFormat);
+    nothing.setOutputFileName(file);
+    EXPECT_FALSE(m_view.PrintTo(nothing)) << "with nothing shown nothing is printed";
+    ShowRecipe();
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
@@ -491,3 +498,23 @@ TEST_F(CSBHtmlViewMTest, LeavesOtherLinksToTheBrowser) {
 }
 
 } // namespace
+
+TEST(PagePrinter, PrintsThePageOnSheetsWithTheBookAndPageNumberAtTheFoot) {
+    EXPECT_EQ(PagePrinter::FooterText("Family Recipes", 2, 3), QString::fromUtf8("Family Recipes \u2014 Page 2 of 3"));
+    EXPECT_EQ(PagePrinter::FooterText("", 1, 1), "Page 1 of 1");
+
+    QString longPage = "<body bgcolor=\"#FFFFE0\"><h1>Soup</h1>";
+    for (int i = 0; i < 200; ++i) {
+        longPage += QString("<p>Step %1: stir the pot.</p>").arg(i);
+    }
+    TempDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((dir / "long.pdf").string()));
+    PagePrinter pages(longPage + "</body>", "Family Recipes");
+    ASSERT_TRUE(pages.Print(printer));
+    EXPECT_GT(pages.PageCount(), 1);
+    QFile pdf(QString::fromStdString((dir / "long.pdf").string()));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), pages.PageCount());
+}
