@@ -49,7 +49,7 @@ const char* IconName(NodeKind kind) {
 
 CHLink& AddViewLink(CHObj& parent, const CRecipeObj& target, const std::string& text) {
     auto& link = parent.Emplace<CHLink>("", "VIEW#" + target.ObjectId());
-    link.Emplace<CHText>(text);
+    link.Emplace<CHText>(HtmlText::Escape(text));
     return link;
 }
 
@@ -135,12 +135,12 @@ void CPageRenderer::AddNavigationBar(const CRecipeObj& object, CHObj& page) cons
         bar.Emplace<CHText>(" | ");
         AddViewLink(bar, *recipe->Chapter(), recipe->Chapter()->Title());
     }
-    bar.Emplace<CHText>(" | " + object.Title());
+    bar.Emplace<CHText>(" | " + HtmlText::Escape(object.Title()));
     page.Emplace<CHLine>(true).m_attrs.SetHeight(1, CHUnit::Pixels);
 }
 
 std::string CPageRenderer::TitleText(const CRecipeObj& object, const PageOptions& options) const {
-    std::string text = object.Title();
+    std::string text = HtmlText::Escape(object.Title());
     if (options.editable) {
         text = "<SPAN id=SBTitle ondblclick=\"editItem('SBTitle')\">" + text + "</SPAN>";
     }
@@ -211,7 +211,7 @@ void CPageRenderer::AddGrid(const std::vector<const CRecipeObj*>& children, CHOb
         }
         const std::string id = children[i]->ObjectId();
         auto& link = cell->Emplace<CHLink>("", options.interactive ? "VIEW#" + id : id);
-        link.Emplace<CHImg>(source, "").Emplace<CHText>(children[i]->Title() + "<br>");
+        link.Emplace<CHImg>(source, "").Emplace<CHText>(HtmlText::Escape(children[i]->Title()) + "<br>");
     }
 }
 
@@ -266,11 +266,11 @@ void CPageRenderer::AddIngredientRows(const CRecipe& recipe, CHTable& table, con
         if (options.interactive && options.portionFactor != 1.0) {
             shown.amount = ScaleAmount(shown.amount, options.portionFactor);
         }
-        CHCell& amount = AddIngredientCell(table, "I1", shown.amount + "&nbsp;", options);
+        CHCell& amount = AddIngredientCell(table, "I1", HtmlText::Escape(shown.amount) + "&nbsp;", options);
         amount.m_attrs.SetWidth(60, CHUnit::Pixels);
         amount.m_attrs.m_hAlign = CHPos::Right;
-        AddIngredientCell(table, "I2", std::move(shown.unit), options).m_attrs.SetWidth(60, CHUnit::Pixels);
-        AddIngredientCell(table, "I3", std::move(shown.description), options);
+        AddIngredientCell(table, "I2", HtmlText::Escape(shown.unit), options).m_attrs.SetWidth(60, CHUnit::Pixels);
+        AddIngredientCell(table, "I3", HtmlText::Escape(shown.description), options);
     }
 }
 
@@ -292,7 +292,8 @@ void CPageRenderer::AddServingsAndTime(const CRecipe& recipe, CHCell& cell, cons
         cell.Emplace<CHText>("Number of Servings: " + std::to_string(shown));
     }
     if (!recipe.PrepTime().empty()) {
-        cell.Emplace<CHText>((servings > 0 ? "<br>" : "") + std::string("Preparation time: ") + recipe.PrepTime());
+        cell.Emplace<CHText>((servings > 0 ? "<br>" : "") + std::string("Preparation time: ") +
+                             HtmlText::Escape(recipe.PrepTime()));
     }
 }
 
@@ -300,7 +301,7 @@ void CPageRenderer::RenderText(int textStyle, CHObj& parent, std::string_view te
     if (text.empty() && !options.editable) {
         return;
     }
-    std::string html(text);
+    std::string html = HtmlText::Escape(text);
     if (options.editable) {
         html = "<SPAN id=\"SBInfo\" ondblclick=\"editItem('SBInfo')\">" + (text.empty() ? kEmptyTextPrompt : html) +
                "</SPAN>";
