@@ -36,17 +36,6 @@ constexpr ActionLink kActionLinks[] = {
     {"LNK", "+ USDA Link<br>", true},
 };
 
-const char* IconName(NodeKind kind) {
-    switch (kind) {
-    case NodeKind::Book:
-        return "book";
-    case NodeKind::Chapter:
-        return "chapter";
-    default:
-        return "recipe";
-    }
-}
-
 CHLink& AddViewLink(CHObj& parent, const CRecipeObj& target, const std::string& text) {
     auto& link = parent.Emplace<CHLink>("", "VIEW#" + target.ObjectId());
     link.Emplace<CHText>(HtmlText::Escape(text));
@@ -60,16 +49,29 @@ CHText& AddSmallText(CHObj& parent, std::string text) {
 }
 
 template <class T>
-std::vector<const CRecipeObj*> Nodes(const std::vector<std::unique_ptr<T>>& owned) {
+std::vector<const CRecipeObj*> Nodes(const std::vector<std::unique_ptr<T>>& owned, const PageOptions& options) {
     std::vector<const CRecipeObj*> nodes;
     nodes.reserve(owned.size());
     for (const auto& node : owned) {
-        nodes.push_back(node.get());
+        if (!options.listsChild || options.listsChild(*node)) {
+            nodes.push_back(node.get());
+        }
     }
     return nodes;
 }
 
 } // namespace
+
+const char* CPageRenderer::IconFile(NodeKind kind) {
+    switch (kind) {
+    case NodeKind::Book:
+        return "book.gif";
+    case NodeKind::Chapter:
+        return "chapter.gif";
+    default:
+        return "recipe.gif";
+    }
+}
 
 CHCell& CPageRenderer::RenderPage(const CRecipeObj& object, CHObj& page, const PageOptions& options) const {
     CHCell& cell = RenderCommon(object, page, options);
@@ -178,10 +180,10 @@ void CPageRenderer::AddChildGrids(const CRecipeObj& object, CHObj& page, const P
         return;
     }
     if (const auto* chapter = dynamic_cast<const CRecipeChapter*>(&object)) {
-        AddGrid(Nodes(chapter->Recipes()), page, options);
+        AddGrid(Nodes(chapter->Recipes(), options), page, options);
     } else if (const auto* book = dynamic_cast<const CRecipeBook*>(&object)) {
-        AddGrid(Nodes(book->Chapters()), page, options);
-        AddGrid(Nodes(book->Recipes()), page, options);
+        AddGrid(Nodes(book->Chapters(), options), page, options);
+        AddGrid(Nodes(book->Recipes(), options), page, options);
     }
 }
 
@@ -198,7 +200,7 @@ void CPageRenderer::AddGrid(const std::vector<const CRecipeObj*>& children, CHOb
     grid.m_attrs.SetWidth(100, CHUnit::Percent);
     grid.m_attrs.m_vAlign = CHPos::Top;
 
-    const std::string icon = std::string(IconName(children.front()->Kind())) + ".gif";
+    const std::string icon = IconFile(children.front()->Kind());
     const std::string source =
         options.interactive ? (std::filesystem::path(m_settings.m_programDirectory) / icon).string() : icon;
     const std::size_t n = children.size();
