@@ -1,11 +1,10 @@
-// A small book for the export tests, and reading back what an export wrote into a folder.
+// A small book for the export tests.
 #pragma once
 
 #include "core/model/CRecipeBook.h"
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,11 +24,3 @@ struct ExportBook {
     CRecipe* tomatoPasta = nullptr;
     CRecipe* garlicBread = nullptr;
 };
-
-// The names of the files in folder.
-std::set<std::string> FilesIn(const std::filesystem::path& folder);
-
-// Every address of every HTML page in folder that does not lead to a file of
-// the folder or to an anchor of that file, and every address that leaves the
-// folder; empty when all links resolve.
-std::vector<std::string> BrokenLinks(const std::filesystem::path& folder);

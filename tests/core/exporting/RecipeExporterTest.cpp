@@ -1,5 +1,6 @@
 // Tests of exporting marked recipes to each format: golden output, the framed site, pictures and failures.
 #include "ExportBook.h"
+#include "support/ExportedFolder.h"
 
 #include "core/exporting/ExportMarks.h"
 #include "core/exporting/ExportOptions.h"
