@@ -1,6 +1,7 @@
 // The workspace of the running program: its parts, and the work that takes more than one of them.
 #include "core/app/CSBDocBase.h"
 
+#include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/quantities/UnitTables.h"
 #include "core/settings/CSettings.h"
@@ -70,9 +71,23 @@ void CSBDocBase::OpenStartupBooks() {
     // Reading may not change the list, but a copy keeps the loop safe if it does.
     const std::vector<CSettings::KnownBook> known = Settings().m_books;
     for (const CSettings::KnownBook& entry : known) {
-        if (entry.flag == 1) {
-            ReadBookIntoWorkspace(entry.path);
+        if (entry.flag != 1) {
+            continue;
         }
+        if (!std::filesystem::exists(entry.path)) {
+            OfferToForgetMissingBook(entry.path);
+            continue;
+        }
+        ReadBookIntoWorkspace(entry.path);
+    }
+}
+
+// A book moved or deleted outside the program would otherwise be reported at
+// every start from then on.
+void CSBDocBase::OfferToForgetMissingBook(const std::string& path) {
+    if (Prompts().Ask(FormatMessage(kMissingBookQuestion, {path}), PromptButtons::YesNo, PromptIcon::Question) ==
+        PromptAnswer::Yes) {
+        Settings().RemoveBook(path);
     }
 }
 

@@ -116,6 +116,10 @@ bool WorkspaceBooks::WriteBookFile(CRecipeBook& book, const std::optional<std::f
         return false;
     }
     if (target == book.Path()) {
+        // A book enters the list of books opened at start once it has a file:
+        // remembering a new book before its first save would make every later
+        // start complain about a file that never existed.
+        m_settings.SetBook(target.string(), 1);
         m_observer->BookWritten(book);
     }
     return true;
@@ -290,9 +294,7 @@ bool WorkspaceBooks::SaveBookAs(CRecipeBook& book, SaveAsTarget target) {
     }
     book.SetPath(path);
     const int listed = m_settings.RemoveBook(oldPath.string());
-    if (listed > 0) {
-        m_settings.SetBook(path.string(), static_cast<unsigned>(listed - 1));
-    }
+    m_settings.SetBook(path.string(), listed > 0 ? static_cast<unsigned>(listed - 1) : 1U);
     m_observer->BookWritten(book);
     return true;
 }
