@@ -335,16 +335,20 @@ bool WorkspaceBooks::ExportBookAs(CRecipeBook& book, const std::filesystem::path
     options.recipeLayout = m_settings.m_useAltRecipeFormat;
     options.textLayout = m_settings.m_ingredientFormat;
     options.path = path.string();
+    return ExportRecipes({&book}, options);
+}
+
+bool WorkspaceBooks::ExportRecipes(const std::vector<CRecipeBook*>& books, const ExportOptions& options) {
     ExportProgress progress(m_exportProgress);
     RecipeExporter::Outcome outcome = RecipeExporter::Outcome::Written;
     try {
-        outcome = RecipeExporter(m_settings, m_exportUnits).ExportRecipes({&book}, options, progress);
-    } catch (const FileError&) {
-        m_prompts.Message(FormatMessage(kCannotCreate, {path.string()}), PromptIcon::Error);
+        outcome = RecipeExporter(m_settings, m_exportUnits).ExportRecipes(books, options, progress);
+    } catch (const FileError& error) {
+        m_prompts.Message(FormatMessage(kCannotCreate, {error.Path().string()}), PromptIcon::Error);
         return false;
     }
     if (outcome == RecipeExporter::Outcome::Unsupported) {
-        m_prompts.Message(FormatMessage(kPalmNotReady, {path.string()}), PromptIcon::Information);
+        m_prompts.Message(FormatMessage(kPalmNotReady, {options.path}), PromptIcon::Information);
     }
     return outcome == RecipeExporter::Outcome::Written;
 }

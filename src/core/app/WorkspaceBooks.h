@@ -18,6 +18,7 @@ class BookChecklist;
 class CSettings;
 class ObserverSlot;
 class UnitTables;
+struct ExportOptions;
 class UserPrompts;
 
 class WorkspaceBooks {
@@ -49,6 +50,10 @@ public:
     // progress to.
     void SetExportUnits(const UnitTables* units) { m_exportUnits = units; }
     void SetExportProgress(ExportProgress::Callback progress) { m_exportProgress = std::move(progress); }
+
+    // Writes the marked nodes of books as the options say; tells the user of
+    // a file that cannot be written. True when the export was written.
+    bool ExportRecipes(const std::vector<CRecipeBook*>& books, const ExportOptions& options);
 
     const List& All() const { return m_books; }
     // A book read for the caller, not added; the user is told what went wrong.
