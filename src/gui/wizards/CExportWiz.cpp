@@ -140,6 +140,7 @@ void CExportWiz::BuildWhichRecipes() {
     view->setObjectName("recipeTree");
     view->setHeaderHidden(true);
     view->setModel(m_tree);
+    view->expandAll();
     auto* checkAll = new QCheckBox("&Check all", ContentArea());
     checkAll->setObjectName("checkAll");
     checkAll->setChecked(m_context.state.checkChildren);
