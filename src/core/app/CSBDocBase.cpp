@@ -102,7 +102,8 @@ void CSBDocBase::OpenCommand() {
 bool CSBDocBase::CanCloseFrame() {
     if (m_books.AnyBookModified()) {
         const PromptAnswer answer =
-            Prompts().Ask(StringTable::Get(kSaveBeforeExitMessage), PromptButtons::YesNoCancel, PromptIcon::Question);
+            Prompts().AskCarefully(StringTable::Get(kSaveBeforeExitMessage), PromptButtons::YesNoCancel,
+                                   PromptIcon::Question, WorkspaceBooks::kSaveLabels);
         if (answer == PromptAnswer::Cancel) {
             return false;
         }

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kPalmNotReady = "Saving a recipe book as the handheld database '%s' is not available yet.";
 constexpr const char* kImportNotReady = "Importing recipes from '%s' is not available yet.";
 constexpr const char* kCloseBookQuestion = "Close the recipe book '%s'?\nIts file is kept and can be opened again.";
+const PromptLabels kCloseLabels{"Close", "Cancel", {}};
 constexpr const char* kSaveBeforeCloseQuestion =
     "The recipe book '%s' has changes that are not saved.\nDo you want to save them before closing it?";
 
@@ -304,11 +305,11 @@ bool WorkspaceBooks::SaveBookAs(CRecipeBook& book, SaveAsTarget target) {
 // Closing a book must not throw away unsaved work.
 bool WorkspaceBooks::AgreeToClose(CRecipeBook& book) {
     if (!book.Modified()) {
-        return m_prompts.Ask(FormatMessage(kCloseBookQuestion, {book.Title()}), PromptButtons::YesNo,
-                             PromptIcon::Question) == PromptAnswer::Yes;
+        return m_prompts.AskCarefully(FormatMessage(kCloseBookQuestion, {book.Title()}), PromptButtons::YesNo,
+                                      PromptIcon::Question, kCloseLabels) == PromptAnswer::Yes;
     }
-    const PromptAnswer answer = m_prompts.Ask(FormatMessage(kSaveBeforeCloseQuestion, {book.Title()}),
-                                              PromptButtons::YesNoCancel, PromptIcon::Question);
+    const PromptAnswer answer = m_prompts.AskCarefully(FormatMessage(kSaveBeforeCloseQuestion, {book.Title()}),
+                                                       PromptButtons::YesNoCancel, PromptIcon::Question, kSaveLabels);
     if (answer == PromptAnswer::Cancel) {
         return false;
     }

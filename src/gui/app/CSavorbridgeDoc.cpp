@@ -9,23 +9,18 @@
 #include "core/settings/CSettings.h"
 #include "gui/dialogs/CGenericPS.h"
 #include "gui/sheets/RecipeSheets.h"
+#include "gui/timer/CKitchenTimer.h"
 #include "gui/wizards/ExportWizard.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
 
 CSavorbridgeDoc* CSavorbridgeDoc::s_instance = nullptr;
 
-namespace {
-
-constexpr const char* kTimerProgram = "Timer";
-constexpr const char* kTimerMissing = "The kitchen timer could not be started.";
-
-} // namespace
+namespace {} // namespace
 
 CSavorbridgeDoc::CSavorbridgeDoc(CSettings& settings, UserPrompts& prompts, Profile* profile)
     : CSBDocBase({settings, prompts, m_checklist, profile}), m_profile(profile) {
@@ -134,12 +129,10 @@ void CSavorbridgeDoc::OnExport() {
     }
 }
 
+// Every press opens another timer, so several dishes can be timed at once.
 void CSavorbridgeDoc::OnTimer() {
-    const auto timer = m_programFolder / kTimerProgram;
-    if (!QProcess::startDetached(QString::fromStdString(timer.string()), {},
-                                 QString::fromStdString(m_programFolder.string()))) {
-        Prompts().Message(kTimerMissing, PromptIcon::Warning);
-    }
+    auto* timer = new CKitchenTimer(m_dialogParent);
+    timer->show();
 }
 
 bool CSavorbridgeDoc::OnCommand(int id) {

@@ -143,8 +143,13 @@ TEST_F(CLeftViewTest, TheActivePageIsOfferedCommandsFirst) {
     EXPECT_FALSE(state.enabled);
     EXPECT_EQ(m_doc.Editing().CurrentObject(), nullptr);
 
+    // The tree follows the page, so only a selection made without showing it
+    // (single-click display off) leaves something for View to show.
     m_view->SetActivePage(CLeftView::ContentsPage);
+    m_settings.m_singleClickDisplay = 0;
     m_doc.Display(nullptr);
+    m_view->Contents().Tree()->setCurrentItem(m_view->Contents().FindItem(m_recipe));
+    EXPECT_EQ(m_doc.CurrentItem(), nullptr);
     ASSERT_TRUE(m_view->OnCommand(CommandId::kViewItem));
     EXPECT_EQ(m_doc.CurrentItem(), m_recipe);
 }
