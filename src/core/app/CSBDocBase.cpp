@@ -11,7 +11,9 @@ CSBDocBase::CSBDocBase(Services services)
                                                                 : std::make_unique<UnitTables>()),
       m_books(services.settings, services.prompts, services.checklist, m_observer),
       m_menus(services.settings, services.prompts, m_observer, m_books, m_history),
-      m_editing(services.prompts, m_observer, m_books, m_history, m_menus) {}
+      m_editing(services.prompts, m_observer, m_books, m_history, m_menus) {
+    m_books.SetExportUnits(m_units.get());
+}
 
 CSBDocBase::~CSBDocBase() = default;
 

@@ -3,6 +3,9 @@
 
 #include "core/app/BookChecklist.h"
 #include "core/app/ObserverSlot.h"
+#include "core/exporting/ExportMarks.h"
+#include "core/exporting/ExportOptions.h"
+#include "core/exporting/RecipeExporter.h"
 #include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/platform/UserPrompts.h"
@@ -13,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kExportNotReady = "Saving a recipe book as '%s' is not available yet.";
+constexpr const char* kPalmNotReady = "Saving a recipe book as the handheld database '%s' is not available yet.";
 constexpr const char* kImportNotReady = "Importing recipes from '%s' is not available yet.";
 constexpr const char* kCloseBookQuestion = "Close the recipe book '%s'?\nIts file is kept and can be opened again.";
 const PromptLabels kCloseLabels{"Close", "Cancel", {}};
@@ -284,8 +287,7 @@ bool WorkspaceBooks::SaveBookAs(CRecipeBook& book, SaveAsTarget target) {
         path += StringTable::Get(kDefaultExtension);
     }
     if (!WorkspaceFiles::IsBookFile(path)) {
-        m_prompts.Message(FormatMessage(kExportNotReady, {path.string()}), PromptIcon::Information);
-        return false;
+        return ExportBookAs(book, path);
     }
     // The book takes the new name only once the file is written, so a failed
     // save leaves it pointing at its intact old file.
@@ -323,4 +325,31 @@ std::vector<CRecipeBook*> WorkspaceBooks::OpenBooks() const {
         books.push_back(book.get());
     }
     return books;
+}
+
+// Any other name hands the whole book to the export pipeline, which writes it
+// in the format the name says; the book keeps its own file and name.
+bool WorkspaceBooks::ExportBookAs(CRecipeBook& book, const std::filesystem::path& path) {
+    ExportMarks::SetWithChildren(book, true);
+    ExportOptions options;
+    options.title = book.Title();
+    options.recipeLayout = m_settings.m_useAltRecipeFormat;
+    options.textLayout = m_settings.m_ingredientFormat;
+    options.path = path.string();
+    return ExportRecipes({&book}, options);
+}
+
+bool WorkspaceBooks::ExportRecipes(const std::vector<CRecipeBook*>& books, const ExportOptions& options) {
+    ExportProgress progress(m_exportProgress);
+    RecipeExporter::Outcome outcome = RecipeExporter::Outcome::Written;
+    try {
+        outcome = RecipeExporter(m_settings, m_exportUnits).ExportRecipes(books, options, progress);
+    } catch (const FileError& error) {
+        m_prompts.Message(FormatMessage(kCannotCreate, {error.Path().string()}), PromptIcon::Error);
+        return false;
+    }
+    if (outcome == RecipeExporter::Outcome::Unsupported) {
+        m_prompts.Message(FormatMessage(kPalmNotReady, {options.path}), PromptIcon::Information);
+    }
+    return outcome == RecipeExporter::Outcome::Written;
 }

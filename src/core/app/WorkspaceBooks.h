@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/app/WorkspaceFiles.h"
+#include "core/exporting/ExportProgress.h"
 #include "core/model/CRecipeBook.h"
 #include "core/model/RecipeBookFile.h"
 #include "core/platform/UserPrompts.h"
@@ -17,6 +18,8 @@
 class BookChecklist;
 class CSettings;
 class ObserverSlot;
+class UnitTables;
+struct ExportOptions;
 class UserPrompts;
 
 class WorkspaceBooks {
@@ -34,6 +37,7 @@ public:
     static constexpr int kImportFilter = 517;
     static constexpr int kSameFileNameMessage = 519;
     static constexpr int kCheckBooksTitle = 520;
+    static constexpr const char* kCannotCreate = "The file '%s' could not be opened.\nUnable to create the file.";
 
     WorkspaceBooks(CSettings& settings, UserPrompts& prompts, BookChecklist& checklist, const ObserverSlot& observer);
     WorkspaceBooks(const WorkspaceBooks&) = delete;
@@ -45,6 +49,15 @@ public:
     void SetReadProgress(std::function<void(std::uint64_t done, std::uint64_t total)> progress) {
         m_readOptions.progress = std::move(progress);
     }
+
+    // What Save As to another format converts amounts with and reports its
+    // progress to.
+    void SetExportUnits(const UnitTables* units) { m_exportUnits = units; }
+    void SetExportProgress(ExportProgress::Callback progress) { m_exportProgress = std::move(progress); }
+
+    // Writes the marked nodes of books as the options say; tells the user of
+    // a file that cannot be written. True when the export was written.
+    bool ExportRecipes(const std::vector<CRecipeBook*>& books, const ExportOptions& options);
 
     const List& All() const { return m_books; }
     // A book read for the caller, not added; the user is told what went wrong.
@@ -84,6 +97,7 @@ private:
     bool SaveChosenBooks(Naming naming, SaveAsTarget target);
     std::optional<std::vector<bool>> ChooseBooksToSave(Naming naming);
     bool SaveBookAs(CRecipeBook& book, SaveAsTarget target);
+    bool ExportBookAs(CRecipeBook& book, const std::filesystem::path& path);
     std::vector<CRecipeBook*> OpenBooks() const;
 
     CSettings& m_settings;
@@ -92,5 +106,7 @@ private:
     const ObserverSlot& m_observer;
     WorkspaceFiles m_files;
     RecipeBookFile::ReadOptions m_readOptions;
+    const UnitTables* m_exportUnits = nullptr;
+    ExportProgress::Callback m_exportProgress;
     List m_books;
 };

@@ -11,6 +11,7 @@
 #include "core/render/CHLink.h"
 #include "core/render/CHText.h"
 #include "core/render/CPageRenderer.h"
+#include "core/render/HtmlText.h"
 #include "core/settings/CSettings.h"
 
 #include <algorithm>
@@ -80,6 +81,6 @@ void DisplayPage::AddHome(CHtmlWriter& page, const WorkspaceBooks::List& books) 
     for (const auto& book : books) {
         auto& link = page.Emplace<CHLink>("", "VIEW#" + book->ObjectId());
         link.Emplace<CHImg>(icon, "");
-        link.Emplace<CHText>(book->Title() + "<br>");
+        link.Emplace<CHText>(HtmlText::Escape(book->Title()) + "<br>");
     }
 }

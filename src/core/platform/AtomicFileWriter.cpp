@@ -37,6 +37,8 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target)
 AtomicFileWriter::~AtomicFileWriter() {
     if (m_fd >= 0) {
         Discard();
+    } else if (m_finished) {
+        ::unlink(m_temporary.c_str());
     }
 }
 
@@ -55,7 +57,10 @@ void AtomicFileWriter::Append(std::string_view bytes) {
     }
 }
 
-void AtomicFileWriter::Commit() {
+void AtomicFileWriter::Finish() {
+    if (m_finished) {
+        return;
+    }
     if (::fsync(m_fd) != 0) {
         const FileError error(m_target, Describe(m_target, "write"));
         Discard();
@@ -63,7 +68,18 @@ void AtomicFileWriter::Commit() {
     }
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0 || std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    if (::close(fd) != 0) {
+        const FileError error(m_target, Describe(m_target, "write"));
+        ::unlink(m_temporary.c_str());
+        throw error;
+    }
+    m_finished = true;
+}
+
+void AtomicFileWriter::Commit() {
+    Finish();
+    m_finished = false;
+    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         const FileError error(m_target, Describe(m_target, "write"));
         ::unlink(m_temporary.c_str());
         throw error;

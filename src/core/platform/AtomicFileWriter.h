@@ -18,7 +18,12 @@ public:
 
     // Throws FileError.
     void Append(std::string_view bytes);
-    // Throws FileError.
+    // Puts every byte on disk and closes the temporary file, so that Commit
+    // is left with the rename alone: a set of files can be made complete
+    // before the first of them replaces its target. Throws FileError.
+    void Finish();
+    // Finishes the file when that is not done yet, then renames it over the
+    // target. Throws FileError.
     void Commit();
 
 private:
@@ -27,4 +32,6 @@ private:
     std::filesystem::path m_target;
     std::filesystem::path m_temporary;
     int m_fd = -1;
+    // The temporary file is complete and closed, waiting for its rename.
+    bool m_finished = false;
 };

@@ -36,20 +36,9 @@ constexpr ActionLink kActionLinks[] = {
     {"LNK", "+ USDA Link<br>", true},
 };
 
-const char* IconName(NodeKind kind) {
-    switch (kind) {
-    case NodeKind::Book:
-        return "book";
-    case NodeKind::Chapter:
-        return "chapter";
-    default:
-        return "recipe";
-    }
-}
-
 CHLink& AddViewLink(CHObj& parent, const CRecipeObj& target, const std::string& text) {
     auto& link = parent.Emplace<CHLink>("", "VIEW#" + target.ObjectId());
-    link.Emplace<CHText>(text);
+    link.Emplace<CHText>(HtmlText::Escape(text));
     return link;
 }
 
@@ -60,16 +49,29 @@ CHText& AddSmallText(CHObj& parent, std::string text) {
 }
 
 template <class T>
-std::vector<const CRecipeObj*> Nodes(const std::vector<std::unique_ptr<T>>& owned) {
+std::vector<const CRecipeObj*> Nodes(const std::vector<std::unique_ptr<T>>& owned, const PageOptions& options) {
     std::vector<const CRecipeObj*> nodes;
     nodes.reserve(owned.size());
     for (const auto& node : owned) {
-        nodes.push_back(node.get());
+        if (!options.listsChild || options.listsChild(*node)) {
+            nodes.push_back(node.get());
+        }
     }
     return nodes;
 }
 
 } // namespace
+
+const char* CPageRenderer::IconFile(NodeKind kind) {
+    switch (kind) {
+    case NodeKind::Book:
+        return "book.gif";
+    case NodeKind::Chapter:
+        return "chapter.gif";
+    default:
+        return "recipe.gif";
+    }
+}
 
 CHCell& CPageRenderer::RenderPage(const CRecipeObj& object, CHObj& page, const PageOptions& options) const {
     CHCell& cell = RenderCommon(object, page, options);
@@ -135,12 +137,12 @@ void CPageRenderer::AddNavigationBar(const CRecipeObj& object, CHObj& page) cons
         bar.Emplace<CHText>(" | ");
         AddViewLink(bar, *recipe->Chapter(), recipe->Chapter()->Title());
     }
-    bar.Emplace<CHText>(" | " + object.Title());
+    bar.Emplace<CHText>(" | " + HtmlText::Escape(object.Title()));
     page.Emplace<CHLine>(true).m_attrs.SetHeight(1, CHUnit::Pixels);
 }
 
 std::string CPageRenderer::TitleText(const CRecipeObj& object, const PageOptions& options) const {
-    std::string text = object.Title();
+    std::string text = HtmlText::Escape(object.Title());
     if (options.editable) {
         text = "<SPAN id=SBTitle ondblclick=\"editItem('SBTitle')\">" + text + "</SPAN>";
     }
@@ -178,10 +180,10 @@ void CPageRenderer::AddChildGrids(const CRecipeObj& object, CHObj& page, const P
         return;
     }
     if (const auto* chapter = dynamic_cast<const CRecipeChapter*>(&object)) {
-        AddGrid(Nodes(chapter->Recipes()), page, options);
+        AddGrid(Nodes(chapter->Recipes(), options), page, options);
     } else if (const auto* book = dynamic_cast<const CRecipeBook*>(&object)) {
-        AddGrid(Nodes(book->Chapters()), page, options);
-        AddGrid(Nodes(book->Recipes()), page, options);
+        AddGrid(Nodes(book->Chapters(), options), page, options);
+        AddGrid(Nodes(book->Recipes(), options), page, options);
     }
 }
 
@@ -198,7 +200,7 @@ void CPageRenderer::AddGrid(const std::vector<const CRecipeObj*>& children, CHOb
     grid.m_attrs.SetWidth(100, CHUnit::Percent);
     grid.m_attrs.m_vAlign = CHPos::Top;
 
-    const std::string icon = std::string(IconName(children.front()->Kind())) + ".gif";
+    const std::string icon = IconFile(children.front()->Kind());
     const std::string source =
         options.interactive ? (std::filesystem::path(m_settings.m_programDirectory) / icon).string() : icon;
     const std::size_t n = children.size();
@@ -211,7 +213,7 @@ void CPageRenderer::AddGrid(const std::vector<const CRecipeObj*>& children, CHOb
         }
         const std::string id = children[i]->ObjectId();
         auto& link = cell->Emplace<CHLink>("", options.interactive ? "VIEW#" + id : id);
-        link.Emplace<CHImg>(source, "").Emplace<CHText>(children[i]->Title() + "<br>");
+        link.Emplace<CHImg>(source, "").Emplace<CHText>(HtmlText::Escape(children[i]->Title()) + "<br>");
     }
 }
 
@@ -266,11 +268,11 @@ void CPageRenderer::AddIngredientRows(const CRecipe& recipe, CHTable& table, con
         if (options.interactive && options.portionFactor != 1.0) {
             shown.amount = ScaleAmount(shown.amount, options.portionFactor);
         }
-        CHCell& amount = AddIngredientCell(table, "I1", shown.amount + "&nbsp;", options);
+        CHCell& amount = AddIngredientCell(table, "I1", HtmlText::Escape(shown.amount) + "&nbsp;", options);
         amount.m_attrs.SetWidth(60, CHUnit::Pixels);
         amount.m_attrs.m_hAlign = CHPos::Right;
-        AddIngredientCell(table, "I2", std::move(shown.unit), options).m_attrs.SetWidth(60, CHUnit::Pixels);
-        AddIngredientCell(table, "I3", std::move(shown.description), options);
+        AddIngredientCell(table, "I2", HtmlText::Escape(shown.unit), options).m_attrs.SetWidth(60, CHUnit::Pixels);
+        AddIngredientCell(table, "I3", HtmlText::Escape(shown.description), options);
     }
 }
 
@@ -292,7 +294,8 @@ void CPageRenderer::AddServingsAndTime(const CRecipe& recipe, CHCell& cell, cons
         cell.Emplace<CHText>("Number of Servings: " + std::to_string(shown));
     }
     if (!recipe.PrepTime().empty()) {
-        cell.Emplace<CHText>((servings > 0 ? "<br>" : "") + std::string("Preparation time: ") + recipe.PrepTime());
+        cell.Emplace<CHText>((servings > 0 ? "<br>" : "") + std::string("Preparation time: ") +
+                             HtmlText::Escape(recipe.PrepTime()));
     }
 }
 
@@ -300,7 +303,7 @@ void CPageRenderer::RenderText(int textStyle, CHObj& parent, std::string_view te
     if (text.empty() && !options.editable) {
         return;
     }
-    std::string html(text);
+    std::string html = HtmlText::Escape(text);
     if (options.editable) {
         html = "<SPAN id=\"SBInfo\" ondblclick=\"editItem('SBInfo')\">" + (text.empty() ? kEmptyTextPrompt : html) +
                "</SPAN>";

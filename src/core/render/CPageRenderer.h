@@ -1,6 +1,7 @@
 // Renders books, chapters and recipes as HTML pages for the display view and the HTML export.
 #pragma once
 
+#include "core/model/CRecipeObj.h"
 #include "core/render/PageOptions.h"
 #include "core/settings/CSettings.h"
 
@@ -24,6 +25,10 @@ public:
     // them the stored amounts are shown.
     explicit CPageRenderer(const CSettings& settings, const UnitTables* units = nullptr)
         : m_settings(settings), m_units(units) {}
+
+    // The icon file of a kind of node, shipped in the program folder and
+    // copied beside every HTML export.
+    static const char* IconFile(NodeKind kind);
 
     // Adds the object's page to page and returns the cell into which the
     // caller may add more content.

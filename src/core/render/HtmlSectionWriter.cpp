@@ -12,7 +12,7 @@ void WriteParagraphBlock(std::string& out, const std::string& text) {
         return;
     }
     out += "<p>";
-    out += HtmlText::ReplaceAll(text, "\r\n", "<br>");
+    out += HtmlText::ReplaceAll(HtmlText::Escape(text), "\r\n", "<br>");
     out += "\n<p>\n\n";
 }
 
@@ -22,7 +22,7 @@ void HtmlSectionWriter::Write(const CRecipeObj& object, std::string& out, bool n
     out += "<br>\n<hr WIDTH=\"100%\">\n<br>\n<a NAME=\"";
     out += object.ObjectId();
     out += "\"></a>\n<b><font size=+1>";
-    out += object.Title();
+    out += HtmlText::Escape(object.Title());
     out += "</font></b><br>\n";
     if (!noTopLink) {
         out += "<b><font size=-2><a href=\"#toc\" STYLE=\"text-decoration: none\">top</a></font></b>\n";
@@ -42,11 +42,11 @@ void HtmlSectionWriter::WriteIngredients(const CRecipe& recipe, std::string& out
     for (const auto& ingredient : recipe.Ingredients()) {
         const IngredientParts shown = IngredientDisplay::Shown(*ingredient, m_units);
         out += "<tr VALIGN=TOP>\n  <td ALIGN=RIGHT WIDTH=\"60\">";
-        out += shown.amount;
+        out += HtmlText::Escape(shown.amount);
         out += "</td>\n  <td WIDTH=\"60\">";
-        out += shown.unit;
+        out += HtmlText::Escape(shown.unit);
         out += "</td>\n  <td>";
-        out += shown.description;
+        out += HtmlText::Escape(shown.description);
         out += "</td>\n</tr>\n\n";
     }
     out += "</table>\n</ul>\n";

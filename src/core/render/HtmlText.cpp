@@ -33,6 +33,30 @@ void TrimNewlines(std::string& out, std::size_t from) {
     }
 }
 
+std::string Escape(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        case '"':
+            result += "&quot;";
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
     std::string result;
     result.reserve(text.size());

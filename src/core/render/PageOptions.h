@@ -1,6 +1,10 @@
 // How a book, chapter or recipe page is rendered: for the display view or for an HTML export.
 #pragma once
 
+#include <functional>
+
+class CRecipeObj;
+
 // How a book, chapter or recipe page is rendered: for the display view
 // (interactive, with links back into the program and editing hooks) or for
 // an HTML export.
@@ -16,6 +20,10 @@ struct PageOptions {
     int portionNumerator = 1;
     int portionDenominator = 1;
     double portionFactor = 1.0;
+    // Which children the grids of a book or chapter page list; all when
+    // empty. An export of some recipes lists only those it writes, so every
+    // link of its pages finds its anchor.
+    std::function<bool(const CRecipeObj&)> listsChild;
 
     void SetPortion(int numerator, int denominator) {
         portionNumerator = numerator;

@@ -7,12 +7,16 @@
 #include "core/model/CRecipeChapter.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
+#include "gui/dialogs/CGenericPS.h"
 #include "gui/sheets/RecipeSheets.h"
 #include "gui/timer/CKitchenTimer.h"
+#include "gui/wizards/ExportWizard.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QUrl>
 
 CSavorbridgeDoc* CSavorbridgeDoc::s_instance = nullptr;
 
@@ -101,8 +105,31 @@ void CSavorbridgeDoc::OnImport() {
     NotAvailableYet("Import");
 }
 
+// The wizard's choices stay for the next run; the marks it set stay on the
+// nodes. A finished wizard hands its choices to the export, which tells the
+// user of a failure itself.
 void CSavorbridgeDoc::OnExport() {
-    NotAvailableYet("Export");
+    if (m_profile == nullptr) {
+        return;
+    }
+    if (!m_exportState) {
+        m_exportState.emplace(Settings());
+    }
+    std::vector<CRecipeBook*> books;
+    for (const auto& book : Books().All()) {
+        books.push_back(book.get());
+    }
+    ExportWizardContext context{*m_exportState, books, Prompts()};
+    ExportWizard wizard(context, *m_profile, m_dialogParent);
+    const bool finished =
+        m_exportWizardRunner ? m_exportWizardRunner(wizard) : wizard.Sheet().exec() == QDialog::Accepted;
+    if (!finished) {
+        return;
+    }
+    const ExportOptions options = m_exportState->Options(m_exportState->path);
+    if (Books().ExportRecipes(books, options) && Settings().m_showAfterExport != 0) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(options.path)));
+    }
 }
 
 // Every press opens another timer, so several dishes can be timed at once.
@@ -139,6 +166,9 @@ bool CSavorbridgeDoc::OnCommand(int id) {
     case kClose:
         OnClose();
         return true;
+    case kExport:
+        OnExport();
+        return true;
     case kHome:
         OnHome();
         return true;
@@ -160,6 +190,7 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
     case kOpen:
     case kTimer:
     case kHome:
+    case kExport:
         state.enabled = true;
         return true;
     case kSave:

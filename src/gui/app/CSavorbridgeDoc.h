@@ -5,6 +5,7 @@
 #include "core/app/RecentBooks.h"
 #include "core/app/WorkspaceObserver.h"
 #include "core/commands/CommandTarget.h"
+#include "core/exporting/ExportWizardState.h"
 #include "gui/app/CCheckBooksDlg.h"
 
 #include "gui/sheets/RecipeSheets.h"
@@ -13,9 +14,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 // The one document of the running program: the workspace model with the
 // file commands, telling the windows about its changes through signals.
+class ExportWizard;
+
 class CSavorbridgeDoc : public QObject, public CSBDocBase, public CommandTarget, private WorkspaceObserver {
     Q_OBJECT
 public:
@@ -45,6 +49,10 @@ public:
 
     // How the recipe, chapter and book sheets run; tests answer them here.
     void SetSheetRunner(RecipeSheets::Runner runner) { m_sheetRunner = std::move(runner); }
+    // How the export wizard runs: true when the user finished it. Tests
+    // script its choices here instead of the modal loop.
+    using WizardRunner = std::function<bool(ExportWizard&)>;
+    void SetExportWizardRunner(WizardRunner runner) { m_exportWizardRunner = std::move(runner); }
 
     void OnNewBook();
     void OnNewChapter();
@@ -134,6 +142,9 @@ private:
     Profile* m_profile;
     QWidget* m_dialogParent = nullptr;
     RecipeSheets::Runner m_sheetRunner;
+    WizardRunner m_exportWizardRunner;
+    // The export wizard's choices, kept for the whole run.
+    std::optional<ExportWizardState> m_exportState;
     CObject* m_current = nullptr;
     int m_portionNumerator = 1;
     int m_portionDenominator = 1;

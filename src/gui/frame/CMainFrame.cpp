@@ -71,6 +71,10 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
     m_readProgress = std::make_unique<ReadProgressDisplay>(*statusBar());
     m_doc.Books().SetReadProgress(
         [this](std::uint64_t done, std::uint64_t total) { m_readProgress->Report(done, total); });
+    m_doc.Books().SetExportProgress([this](const std::string& caption, std::size_t done, std::size_t total) {
+        m_readProgress->Report(QString::fromStdString(caption), done, total);
+        return true;
+    });
     connect(&m_doc, &CSavorbridgeDoc::booksChanged, this, &CMainFrame::UpdateCommandStates);
     connect(&m_doc, &CSavorbridgeDoc::displayRequested, this, &CMainFrame::UpdateCommandStates);
     connect(&m_doc, &CSavorbridgeDoc::bookSaved, this, &CMainFrame::AnnounceSaved);

@@ -21,12 +21,18 @@ ReadProgressDisplay::ReadProgressDisplay(QStatusBar& statusBar) : m_statusBar(st
 ReadProgressDisplay::~ReadProgressDisplay() = default;
 
 void ReadProgressDisplay::Report(std::uint64_t done, std::uint64_t total) {
+    Report(ReadingLabel(), done, total);
+}
+
+void ReadProgressDisplay::Report(const QString& label, std::uint64_t done, std::uint64_t total) {
     if (done >= total) {
         m_bar.reset();
         return;
     }
     if (m_bar == nullptr) {
-        m_bar = std::make_unique<CProgressBar>(&m_statusBar, ReadingLabel(), kRange);
+        m_bar = std::make_unique<CProgressBar>(&m_statusBar, label, kRange);
+    } else {
+        m_bar->SetText(label);
     }
     m_bar->SetPos(static_cast<int>(done * kRange / total));
 }

@@ -1,6 +1,7 @@
 // Tests of the workspace's front door: opening, start-up books, Save and Save As, and refused files.
 #include "core/app/CSBDocBase.h"
 #include "core/app/BookChecklist.h"
+#include "core/platform/AtomicFile.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 #include "support/ScriptedPrompts.h"
@@ -229,6 +230,40 @@ TEST_F(CSBDocBaseTest, SaveAsToAnotherKindOfFileKeepsTheBookPath) {
     EXPECT_FALSE(std::filesystem::exists(m_dir / "book.pdb"));
     EXPECT_EQ(m_prompts.Texts().size(), 1U);
     EXPECT_EQ(m_settings.m_books, (std::vector<CSettings::KnownBook>{{path.string(), 1}}));
+}
+
+TEST_F(CSBDocBaseTest, SaveAsToAnExportNameWritesTheBookInThatFormatAndKeepsItsFile) {
+    struct Case {
+        const char* name;
+        const char* opening;
+    };
+    const Case cases[] = {
+        {"book.html", "<html>"}, {"book.rtf", "{\\rtf1"}, {"book.doc", "{\\rtf1"}, {"book.txt", "BOOK\n"}};
+    const auto doc = NewDoc();
+    const auto path = WriteBook(m_dir, "book.rcp", 1);
+    CRecipeBook* book = doc->OpenBookFile(path);
+    for (const auto& c : cases) {
+        m_prompts.QueueFiles({m_dir / c.name});
+        EXPECT_TRUE(doc->Books().SaveBooksAs()) << c.name;
+        const std::string written = AtomicFile::Read(m_dir / c.name);
+        EXPECT_EQ(written.rfind(c.opening, 0), 0U) << c.name;
+        EXPECT_NE(written.find("Apple Pie"), std::string::npos) << c.name;
+    }
+    EXPECT_EQ(book->Path(), path);
+    EXPECT_EQ(m_settings.m_books, (std::vector<CSettings::KnownBook>{{path.string(), 1}}));
+    EXPECT_TRUE(m_prompts.Texts().empty());
+}
+
+TEST_F(CSBDocBaseTest, SaveAsToAnExportNameThatCannotBeWrittenSaysWhichFile) {
+    const auto doc = NewDoc();
+    doc->OpenBookFile(WriteBook(m_dir, "book.rcp", 1));
+    std::filesystem::create_directory(m_dir / "taken.rtf");
+    m_prompts.QueueFiles({m_dir / "taken.rtf"});
+    EXPECT_FALSE(doc->Books().SaveBooksAs());
+    ASSERT_EQ(m_prompts.Texts().size(), 1U);
+    EXPECT_EQ(m_prompts.Texts().front(),
+              "The file '" + (m_dir / "taken.rtf").string() + "' could not be opened.\nUnable to create the file.");
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "taken.rtf"));
 }
 
 TEST_F(CSBDocBaseTest, ANewBookIsSavedUnderAChosenName) {

@@ -180,6 +180,53 @@ TEST_F(PageRenderingTest, ConvertedAmountsCarryTheTargetUnit) {
     EXPECT_NE(html.find("<!--I2-->\n<font size=\"2\" face=\"Arial\">" + target + "</font>"), std::string::npos) << html;
 }
 
+// Markup typed into any field of a recipe is shown as text on every kind of
+// page: no tag of it reaches the HTML, so no script of it can run.
+TEST(HostileTextTest, EveryFieldIsShownAsTextOnEveryPage) {
+    const std::string script = "<script>alert(1)</script>";
+    CRecipeBook book(7);
+    book.SetTitle("Book " + script);
+    auto chapter = std::make_unique<CRecipeChapter>();
+    chapter->SetTitle("Chapter <img src=x onerror=alert(2)>");
+    chapter->SetText("Intro " + script);
+    CRecipeChapter& added = book.AddChapter(std::move(chapter));
+    auto recipe = std::make_unique<CRecipe>();
+    recipe->SetTitle("Pie \"><b>bold</b>");
+    recipe->SetText("Bake " + script + "\r\n  then cool");
+    recipe->SetComments("Note " + script);
+    recipe->SetPrepTime("<i>1h</i>");
+    recipe->AppendIngredient(std::make_unique<CIngredient>("<1>", "<u>", "flour " + script));
+    CRecipe& pie = added.AddRecipe(std::move(recipe));
+
+    CSettings settings;
+    const CPageRenderer renderer(settings);
+    struct Case {
+        const char* name;
+        PageOptions options;
+    };
+    PageOptions interactive;
+    interactive.actionLinks = false;
+    const Case cases[] = {
+        {"display", interactive}, {"export", PageOptions::Export(0)}, {"frames", PageOptions::Export(1)}};
+    for (const auto& c : cases) {
+        for (const CRecipeObj* object : std::initializer_list<const CRecipeObj*>{&book, &added, &pie}) {
+            CHtmlWriter page;
+            renderer.RenderPage(*object, page, c.options);
+            const std::string html = page.GetHtml();
+            SCOPED_TRACE(std::string(c.name) + " page of " + object->Title());
+            for (const char* tag : {"<script", "<img src=x", "<b>bold", "<i>1h", "<u>", "<1>"}) {
+                EXPECT_EQ(html.find(tag), std::string::npos) << tag << " in " << html;
+            }
+        }
+    }
+    std::string sections;
+    for (const CRecipeObj* object : std::initializer_list<const CRecipeObj*>{&book, &added, &pie}) {
+        HtmlSectionWriter().Write(*object, sections, false);
+    }
+    EXPECT_EQ(sections.find("<script"), std::string::npos) << sections;
+    EXPECT_NE(sections.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos) << sections;
+}
+
 TEST(HtmlSectionWriterTest, SectionsMatchTheGoldenFile) {
     const SampleBook sample;
     std::string out;

@@ -3,12 +3,7 @@
 
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeChapter.h"
-#include "core/platform/AtomicFile.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include "support/Golden.h"
 
 namespace {
 
@@ -65,10 +60,5 @@ int CountOf(const std::string& text, const std::string& what) {
 }
 
 void ExpectGolden(std::string_view name, const std::string& text) {
-    const std::filesystem::path path = FixturePath(std::string("render/") + std::string(name));
-    if (std::getenv("SB_UPDATE_GOLDEN") != nullptr) {
-        AtomicFile::Write(path, text);
-        return;
-    }
-    EXPECT_EQ(text, AtomicFile::Read(path)) << "golden file " << path;
+    ExpectGoldenFile(std::string("render/") + std::string(name), text);
 }

@@ -113,13 +113,14 @@ TEST_F(CSavorbridgeDocTest, CommandsOfPartsStillMissingAreDisabled) {
     ASSERT_TRUE(start.m_app.InitInstance());
     CMainFrame& frame = *start.m_app.MainFrame();
     CSavorbridgeDoc& doc = *start.m_app.Document();
-    for (const char* name : {"actionNewMenu", "actionImport", "actionExport", "actionOptions"}) {
+    for (const char* name : {"actionNewMenu", "actionImport", "actionOptions"}) {
         auto* action = frame.findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;
         action->trigger();
     }
     EXPECT_TRUE(start.m_prompts.Texts().empty());
+    EXPECT_TRUE(frame.findChild<QAction*>("actionExport")->isEnabled());
     auto* save = frame.findChild<QAction*>("actionSave");
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->isEnabled());
@@ -154,7 +155,7 @@ TEST_F(CSavorbridgeDocTest, ClaimsOnlyTheCommandsItCarriesOut) {
         {CommandId::kHome, true, true},
         {CommandId::kNutrientInformation, true, true},
         {CommandId::kImport, false, false},
-        {CommandId::kExport, false, false},
+        {CommandId::kExport, true, true},
         {CommandId::kNewMenu, false, false},
         {CommandId::kOptions, false, false},
         {CommandId::kPalmExportBook, false, false},

@@ -191,7 +191,7 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
 }
 
 TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
-    for (const int id : {kImport, kExport, kNewMenu, kOptions, kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp,
+    for (const int id : {kImport, kNewMenu, kOptions, kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp,
                          kNutrientDatabase, kPrintSetup, kPalmExportBook, kPocketPcExportInventory,
                          kAddInventoryToShoppingList, kNewInventoryItem, kWebStop}) {
         EXPECT_FALSE(m_frame.State(id).enabled) << id;
@@ -199,7 +199,8 @@ TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
         EXPECT_FALSE(m_frame.Route(id)) << id;
     }
     EXPECT_TRUE(m_prompts.Questions().empty());
-    for (const int id : {kNew, kOpen, kNewRecipe, kTimer, kTabWeb, kInstallPalm, kInstallPocketPc, kAbout, kExit}) {
+    for (const int id :
+         {kNew, kOpen, kNewRecipe, kExport, kTimer, kTabWeb, kInstallPalm, kInstallPocketPc, kAbout, kExit}) {
         EXPECT_TRUE(ActionOf(id).isEnabled()) << id;
     }
     EXPECT_FALSE(ActionOf(kSave).isEnabled());

@@ -1,0 +1,63 @@
+// The export wizard's choices, kept from one run to the next, and what follows from them.
+#pragma once
+
+#include "core/exporting/ExportOptions.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CSettings;
+
+// The export wizard's choices for the whole run of the program, and what
+// follows from them: the pages to show, the file name to propose, the
+// summary on the last page and the options of the export.
+struct ExportWizardState {
+    enum DataKind { NoData = -1, Recipes = 0, MenuData = 1, ShoppingList = 2, Inventory = 3 };
+    enum Target { NoTarget = -1, WordProcessor = 0, Web = 1, Palm = 2, PocketPc = 3 };
+    enum TextLayout { FixedWidth = 0, Delimited = 1, Tables = 2 };
+
+    // Page template ids.
+    static constexpr int kWhatPage = 1035;
+    static constexpr int kWherePage = 1036;
+    static constexpr int kWhichRecipesPage = 1037;
+    static constexpr int kWhichBooksPage = 1038;
+    static constexpr int kHowHtmlPage = 1039;
+    static constexpr int kHowTextPage = 1040;
+    static constexpr int kWhichDaysPage = 1041;
+    static constexpr int kFinishedPage = 1044;
+
+    // The first run takes the layouts from the settings.
+    explicit ExportWizardState(const CSettings& settings);
+
+    // The pages after What? and Where? for the chosen data and target.
+    std::vector<int> PageSequence() const;
+    // "Recipes.rtf" and the like, for the chosen data, target and format.
+    std::string DefaultFileName() const;
+    std::string Summary(const std::string& path, const std::vector<std::string>& markedBooks) const;
+    // The export's options for the chosen path.
+    ExportOptions Options(const std::string& path) const;
+    // The "Ingredient Format" value of the text layout and separator.
+    int IngredientFormat() const;
+
+    // Picking the plain-text format turns tables into delimited text.
+    void ChooseFormat(ExportOptions::Format chosen);
+    // Commas suit lists only: for recipes and menus they become tabs (and the
+    // caller beeps); for lists they also pick plain text. False when refused.
+    bool ChooseSeparator(ExportOptions::Separator chosen);
+
+    DataKind dataKind = NoData;
+    Target target = NoTarget;
+    int format = -1;
+    TextLayout textLayout = FixedWidth;
+    ExportOptions::Separator separator = ExportOptions::Separator::Tabs;
+    bool useFrames = false;
+    int recipeLayout = 0;
+    std::string tocFileName = ExportOptions::kTocFileName;
+    std::string dataFileName = ExportOptions::kDataFileName;
+    std::array<std::string, 4> titles = {"Recipes", "Savorbridge Menu", "Savorbridge Shopping List",
+                                         "Savorbridge Inventory"};
+    bool checkChildren = true;
+    bool pathEdited = false;
+    std::string path;
+};

@@ -1,0 +1,88 @@
+// Dispatching a recipe export by the destination's kind, and the rich-text and recipe-text documents.
+#include "core/exporting/RecipeExporter.h"
+
+#include "core/exporting/ExportFileSet.h"
+#include "core/exporting/ExportOptions.h"
+#include "core/exporting/ExportProgress.h"
+#include "core/exporting/ExportWalk.h"
+#include "core/exporting/FileKind.h"
+#include "core/exporting/HtmlExport.h"
+#include "core/io/RecipeTextWriter.h"
+#include "core/model/CRecipe.h"
+#include "core/model/CRecipeBook.h"
+#include "core/model/CRecipeChapter.h"
+#include "core/render/CRtfWriter.h"
+
+namespace {
+
+void WriteTextBlock(std::string& out, const CRecipeObj& node, int ingredientForm) {
+    switch (node.Kind()) {
+    case NodeKind::Book:
+        RecipeTextWriter::WriteBookBlock(out, static_cast<const CRecipeBook&>(node));
+        break;
+    case NodeKind::Chapter:
+        RecipeTextWriter::WriteChapterBlock(out, static_cast<const CRecipeChapter&>(node));
+        break;
+    default:
+        RecipeTextWriter::WriteRecipeBlock(out, static_cast<const CRecipe&>(node), ingredientForm);
+    }
+}
+
+// Visits the marked nodes in walk order under the "Exporting recipes" caption.
+template <class Write>
+void ForEachMarked(const std::vector<CRecipeBook*>& books, ExportProgress& progress, Write write) {
+    progress.Begin(ExportProgress::kExporting, ExportWalk::MarkedRecipeCount(books));
+    for (const CRecipeObj* node : ExportWalk::MarkedNodes(books)) {
+        write(*node);
+        if (node->Kind() == NodeKind::Recipe) {
+            progress.Step();
+        }
+    }
+}
+
+} // namespace
+
+RecipeExporter::Outcome RecipeExporter::ExportRecipes(const std::vector<CRecipeBook*>& books,
+                                                      const ExportOptions& options, ExportProgress& progress) const {
+    const int kind = FileKind(options.path);
+    if ((kind & kKindPalm) != 0) {
+        return Outcome::Unsupported;
+    }
+    ExportFileSet files;
+    try {
+        Build(kind, books, options, progress, files);
+    } catch (const ExportCancelled&) {
+        return Outcome::Cancelled;
+    }
+    files.Commit();
+    return Outcome::Written;
+}
+
+void RecipeExporter::Build(int kind, const std::vector<CRecipeBook*>& books, const ExportOptions& options,
+                           ExportProgress& progress, ExportFileSet& files) const {
+    if ((kind & kKindHtml) != 0) {
+        HtmlExport(m_settings, m_units).Build(books, options, progress, files);
+        return;
+    }
+    if ((kind & kKindRichText) != 0) {
+        files.Add(options.path, RichText(books, options, progress));
+        return;
+    }
+    files.Add(options.path, RecipeText(books, options, progress));
+}
+
+std::string RecipeExporter::RichText(const std::vector<CRecipeBook*>& books, const ExportOptions& options,
+                                     ExportProgress& progress) const {
+    CRtfWriter writer(m_settings, m_units);
+    writer.WriteHeader();
+    ForEachMarked(books, progress, [&](const CRecipeObj& node) { writer.Section(node, options.textLayout); });
+    writer.Close();
+    return writer.Text() + "\n";
+}
+
+std::string RecipeExporter::RecipeText(const std::vector<CRecipeBook*>& books, const ExportOptions& options,
+                                       ExportProgress& progress) const {
+    std::string out;
+    ForEachMarked(books, progress, [&](const CRecipeObj& node) { WriteTextBlock(out, node, options.textLayout); });
+    return out;
+}

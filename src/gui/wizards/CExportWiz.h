@@ -1,0 +1,80 @@
+// A page of the export wizard, made by its template id: What?, Where?, Which?, How? or Finished.
+#pragma once
+
+#include "core/exporting/ExportWizardState.h"
+#include "gui/wizards/CWizardPage.h"
+
+#include <vector>
+
+class CRecipeBook;
+class ExportTreeModel;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class UserPrompts;
+
+// What the pages of one run of the export wizard share: the choices kept for
+// the whole run of the program, the open books and the user.
+struct ExportWizardContext {
+    ExportWizardState& state;
+    std::vector<CRecipeBook*> books;
+    UserPrompts& prompts;
+};
+
+// A page of the export wizard. The template id decides which page it is;
+// every page reads and writes the shared choices, and Next and Back follow
+// the page sequence of the chosen data and target.
+class CExportWiz : public CWizardPage {
+    Q_OBJECT
+public:
+    static constexpr const char* kSheetTitle = "Savorbridge Export Wizard";
+    static constexpr const char* kNotYetTip = "Not available yet";
+
+    CExportWiz(int templateId, ExportWizardContext& context, QWidget* parent = nullptr);
+
+    // The page's name in its caption: What?, Where?, Which?, How? or Finished.
+    static QString PageName(int templateId);
+
+    void OnSetActive() override;
+    int OnWizardNext() override;
+    int OnWizardBack() override;
+    bool OnWizardFinish() override;
+
+    ExportTreeModel* TreeModel() const { return m_tree; }
+
+private:
+    void BuildWhat();
+    void BuildWhere();
+    void BuildWhichRecipes();
+    void BuildHowHtml();
+    void BuildHowText();
+    void BuildFinished();
+
+    void Choose(int index);
+    void UpdateButtons();
+    void ShowHtmlChoices();
+    void ShowTextChoices();
+    void ChooseFormat(int format);
+    void ChooseSeparator(int separator);
+    void ShowFinished();
+    void RefreshSummary();
+    void Browse();
+    std::vector<std::string> MarkedBookTitles() const;
+    QRadioButton* AddRadio(const QString& text, const char* name);
+
+    ExportWizardContext& m_context;
+    ExportTreeModel* m_tree = nullptr;
+    QLineEdit* m_title = nullptr;
+    QCheckBox* m_frames = nullptr;
+    QLineEdit* m_tocFile = nullptr;
+    QLineEdit* m_dataFile = nullptr;
+    QRadioButton* m_below = nullptr;
+    QRadioButton* m_beside = nullptr;
+    QButtonGroup* m_formats = nullptr;
+    QRadioButton* m_fixed = nullptr;
+    QRadioButton* m_delimited = nullptr;
+    QRadioButton* m_tables = nullptr;
+    QComboBox* m_separator = nullptr;
+};

@@ -1,0 +1,232 @@
+// Tests of the export wizard driven as a user would: its pages, their choices, and the files it writes.
+#include "gui/wizards/CExportWiz.h"
+#include "core/commands/CommandIds.h"
+#include "core/exporting/ExportMarks.h"
+#include "core/platform/AtomicFile.h"
+#include "core/settings/CSettings.h"
+#include "gui/app/CSavorbridgeDoc.h"
+#include "gui/dialogs/CGenericPS.h"
+#include "gui/wizards/ExportTreeModel.h"
+#include "gui/wizards/ExportWizard.h"
+#include "support/ExportedFolder.h"
+#include "support/MemoryProfile.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = ExportWizardState;
+
+const std::filesystem::path kSample = std::filesystem::path(SB_SHIPPED_DATA_DIR) / "samples" / "sample.rcp";
+
+// The same export made by savorbridge-cli into folder.
+void ExportWithCli(const std::filesystem::path& out, const char* format) {
+    QProcess cli;
+    cli.start(SB_CLI_PATH, {"export", QString::fromStdString(kSample.string()), "--format", format,
+                            QString::fromStdString(out.string())});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+}
+
+void ExpectSameFiles(const std::filesystem::path& mine, const std::filesystem::path& cli) {
+    ASSERT_EQ(FilesIn(mine), FilesIn(cli));
+    for (const std::string& name : FilesIn(mine)) {
+        EXPECT_EQ(AtomicFile::Read(mine / name), AtomicFile::Read(cli / name)) << name;
+    }
+}
+
+class CExportWizTest : public ::testing::Test {
+protected:
+    CExportWizTest() : m_doc(m_settings, m_prompts, &m_profile) {
+        m_settings.m_programDirectory = SB_SHIPPED_DATA_DIR;
+        m_settings.m_showAfterExport = 0;
+        m_settings.m_ingredientFormat = 0;
+        m_doc.Books().SetReadOptions({nullptr});
+        m_doc.OpenBookFile(kSample);
+    }
+
+    // Runs File > Export with the script standing in for the user.
+    void RunExport(const std::function<void(ExportWizard&)>& script) {
+        m_doc.SetExportWizardRunner([&](ExportWizard& wizard) {
+            wizard.Sheet().show();
+            script(wizard);
+            return wizard.Sheet().result() == QDialog::Accepted;
+        });
+        ASSERT_TRUE(m_doc.OnCommand(CommandId::kExport));
+    }
+
+    static QPushButton* Button(ExportWizard& wizard, int page, const char* name) {
+        return wizard.Page(page)->findChild<QPushButton*>(name);
+    }
+
+    static int ActivePage(ExportWizard& wizard) {
+        return wizard.Sheet().Page(wizard.Sheet().ActivePageIndex())->TemplateId();
+    }
+
+    static void Finish(ExportWizard& wizard, const std::filesystem::path& path) {
+        ASSERT_EQ(ActivePage(wizard), State::kFinishedPage);
+        wizard.Page(State::kFinishedPage)->PathEdit()->setText(QString::fromStdString(path.string()));
+        wizard.Sheet().PressFinish();
+    }
+
+    CSettings m_settings;
+    ScriptedPrompts m_prompts;
+    MemoryProfile m_profile;
+    CSavorbridgeDoc m_doc;
+    TempDir m_mine;
+    TempDir m_cli;
+};
+
+TEST_F(CExportWizTest, FramedWebExportWritesTheSameFilesAsTheCommandLine) {
+    RunExport([&](ExportWizard& wizard) {
+        QTest::mouseClick(Button(wizard, State::kWhatPage, "WIZ_RECIPE"), Qt::LeftButton);
+        EXPECT_EQ(ActivePage(wizard), State::kWherePage);
+        QTest::mouseClick(Button(wizard, State::kWherePage, "WIZ_WEB"), Qt::LeftButton);
+        EXPECT_EQ(ActivePage(wizard), State::kWhichRecipesPage);
+        wizard.Sheet().PressNext();
+        EXPECT_EQ(ActivePage(wizard), State::kHowHtmlPage);
+        wizard.Page(State::kHowHtmlPage)->findChild<QCheckBox*>("useFrames")->click();
+        wizard.Sheet().PressNext();
+        Finish(wizard, m_mine / "Recipes.html");
+    });
+    ExportWithCli(m_cli / "Recipes.html", "html-frames");
+    ExpectSameFiles(m_mine.Path(), m_cli.Path());
+    EXPECT_EQ(BrokenLinks(m_mine.Path()), std::vector<std::string>{});
+}
+
+TEST_F(CExportWizTest, WordProcessorExportWritesTheSameRichTextAsTheCommandLine) {
+    RunExport([&](ExportWizard& wizard) {
+        QTest::mouseClick(Button(wizard, State::kWhatPage, "WIZ_RECIPE"), Qt::LeftButton);
+        QTest::mouseClick(Button(wizard, State::kWherePage, "WIZ_TEXT"), Qt::LeftButton);
+        wizard.Sheet().PressNext();
+        ASSERT_EQ(ActivePage(wizard), State::kHowTextPage);
+        EXPECT_FALSE(wizard.Sheet().WizardButtons() & CGenericPS::WizardNext) << "Next before a format is chosen";
+        QTest::mouseClick(Button(wizard, State::kHowTextPage, "FMT_RTF"), Qt::LeftButton);
+        wizard.Page(State::kHowTextPage)->findChild<QRadioButton*>("fixedWidth")->click();
+        wizard.Sheet().PressNext();
+        EXPECT_TRUE(wizard.Page(State::kFinishedPage)->PathEdit()->text().endsWith("/Recipes.rtf"));
+        Finish(wizard, m_mine / "Recipes.rtf");
+    });
+    ExportWithCli(m_cli / "Recipes.rtf", "rtf");
+    ExpectSameFiles(m_mine.Path(), m_cli.Path());
+}
+
+TEST_F(CExportWizTest, WhichPageStartsWithTheOneBookCheckedAndOffersNextOnlyWhileSomethingIs) {
+    RunExport([&](ExportWizard& wizard) {
+        QTest::mouseClick(Button(wizard, State::kWhatPage, "WIZ_RECIPE"), Qt::LeftButton);
+        QTest::mouseClick(Button(wizard, State::kWherePage, "WIZ_WEB"), Qt::LeftButton);
+        ExportTreeModel* tree = wizard.Page(State::kWhichRecipesPage)->TreeModel();
+        const QModelIndex book = tree->index(0, 0);
+        EXPECT_EQ(tree->data(book, Qt::CheckStateRole), Qt::Checked);
+        EXPECT_TRUE(wizard.Sheet().WizardButtons() & CGenericPS::WizardNext);
+        tree->setData(book, Qt::Unchecked, Qt::CheckStateRole);
+        EXPECT_FALSE(wizard.Sheet().WizardButtons() & CGenericPS::WizardNext);
+        const QModelIndex chapter = tree->index(0, 0, book);
+        const QModelIndex recipe = tree->index(0, 0, chapter);
+        tree->setData(recipe, Qt::Checked, Qt::CheckStateRole);
+        EXPECT_EQ(tree->data(chapter, Qt::CheckStateRole), Qt::Checked);
+        EXPECT_EQ(tree->data(book, Qt::CheckStateRole), Qt::Checked);
+        EXPECT_EQ(tree->data(tree->index(1, 0, chapter), Qt::CheckStateRole), Qt::Unchecked);
+        EXPECT_TRUE(wizard.Sheet().WizardButtons() & CGenericPS::WizardNext);
+        wizard.Sheet().reject();
+    });
+    EXPECT_EQ(FilesIn(m_mine.Path()), std::set<std::string>{});
+}
+
+TEST_F(CExportWizTest, ChoicesNotBuiltYetAreDisabledAndSaySo) {
+    RunExport([&](ExportWizard& wizard) {
+        for (const auto& [page, name] :
+             std::initializer_list<std::pair<int, const char*>>{{State::kWhatPage, "WIZ_MENU"},
+                                                                {State::kWhatPage, "WIZ_SHOP"},
+                                                                {State::kWhatPage, "WIZ_INV"},
+                                                                {State::kWherePage, "WIZ_PALM"},
+                                                                {State::kWherePage, "WIZ_PPC"}}) {
+            QPushButton* button = Button(wizard, page, name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_FALSE(button->isEnabled()) << name;
+            EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+        }
+        EXPECT_TRUE(Button(wizard, State::kWhatPage, "WIZ_RECIPE")->isEnabled());
+        wizard.Sheet().reject();
+    });
+}
+
+TEST_F(CExportWizTest, CommasForRecipesFallBackToTabsAndPlainTextRefusesTables) {
+    RunExport([&](ExportWizard& wizard) {
+        QTest::mouseClick(Button(wizard, State::kWhatPage, "WIZ_RECIPE"), Qt::LeftButton);
+        QTest::mouseClick(Button(wizard, State::kWherePage, "WIZ_TEXT"), Qt::LeftButton);
+        wizard.Sheet().PressNext();
+        CExportWiz* how = wizard.Page(State::kHowTextPage);
+        auto* separator = how->findChild<QComboBox*>("separator");
+        separator->setCurrentIndex(2);
+        emit separator->activated(2);
+        EXPECT_EQ(separator->currentText(), "tabs");
+        how->findChild<QRadioButton*>("tables")->click();
+        QTest::mouseClick(Button(wizard, State::kHowTextPage, "FMT_TEXT"), Qt::LeftButton);
+        EXPECT_FALSE(how->findChild<QRadioButton*>("tables")->isEnabled());
+        EXPECT_TRUE(how->findChild<QRadioButton*>("delimited")->isChecked());
+        wizard.Sheet().reject();
+    });
+}
+
+TEST_F(CExportWizTest, BackRetracesThePagesOfTheChosenSequence) {
+    RunExport([&](ExportWizard& wizard) {
+        QTest::mouseClick(Button(wizard, State::kWhatPage, "WIZ_RECIPE"), Qt::LeftButton);
+        QTest::mouseClick(Button(wizard, State::kWherePage, "WIZ_WEB"), Qt::LeftButton);
+        wizard.Sheet().PressNext();
+        wizard.Sheet().PressNext();
+        EXPECT_EQ(ActivePage(wizard), State::kFinishedPage);
+        EXPECT_NE(wizard.Page(State::kFinishedPage)->Summary()->toPlainText().indexOf("Savorbridge Sample Recipes"),
+                  -1);
+        for (const int expected :
+             {State::kHowHtmlPage, State::kWhichRecipesPage, State::kWherePage, State::kWhatPage}) {
+            wizard.Sheet().PressBack();
+            EXPECT_EQ(ActivePage(wizard), expected);
+        }
+        wizard.Sheet().reject();
+    });
+}
+
+TEST_F(CExportWizTest, AnUnwritableDestinationIsReportedAndLeavesNothingHalfWritten) {
+    std::filesystem::create_directory(m_mine / "SBData.html");
+    RunExport([&](ExportWizard& wizard) {
+        QTest::mouseClick(Button(wizard, State::kWhatPage, "WIZ_RECIPE"), Qt::LeftButton);
+        QTest::mouseClick(Button(wizard, State::kWherePage, "WIZ_WEB"), Qt::LeftButton);
+        wizard.Sheet().PressNext();
+        wizard.Page(State::kHowHtmlPage)->findChild<QCheckBox*>("useFrames")->click();
+        wizard.Sheet().PressNext();
+        Finish(wizard, m_mine / "Recipes.html");
+    });
+    ASSERT_EQ(m_prompts.Texts().size(), 1U);
+    EXPECT_NE(m_prompts.Texts().front().find((m_mine / "SBData.html").string()), std::string::npos);
+    EXPECT_EQ(FilesIn(m_mine.Path()), std::set<std::string>{"SBData.html"});
+}
+
+TEST(ExportTreeModelTest, PassesTheModelTesterOverBooksChaptersAndRecipes) {
+    CSettings settings;
+    ScriptedPrompts prompts;
+    MemoryProfile profile;
+    CSavorbridgeDoc doc(settings, prompts, &profile);
+    doc.Books().SetReadOptions({nullptr});
+    CRecipeBook* book = doc.OpenBookFile(kSample);
+    ASSERT_NE(book, nullptr);
+    ExportTreeModel model({book});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), static_cast<int>(book->Chapters().size() + book->Recipes().size()));
+    model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_TRUE(ExportMarks::IsMarked(*book->Chapters().front()->Recipes().front()));
+}
+
+} // namespace
