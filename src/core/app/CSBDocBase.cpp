@@ -1,6 +1,7 @@
 // The workspace of the running program: its parts, and the work that takes more than one of them.
 #include "core/app/CSBDocBase.h"
 
+#include "core/model/CRecipe.h"
 #include "core/platform/StringTable.h"
 #include "core/quantities/UnitTables.h"
 #include "core/settings/CSettings.h"
@@ -25,6 +26,13 @@ CRecipeBook* CSBDocBase::ReadBookIntoWorkspace(const std::filesystem::path& path
 void CSBDocBase::RegisterBook(CRecipeBook& book) {
     m_books.AnnounceBook(book);
     m_menus.ResolveAllMenus();
+}
+
+void CSBDocBase::AnnounceAdded(CRecipeObj& object) {
+    m_observer->ObjectAdded(object);
+    if (auto* recipe = dynamic_cast<CRecipe*>(&object)) {
+        m_observer->RecipeAnnounced(*recipe);
+    }
 }
 
 void CSBDocBase::DeleteBook(const CRecipeBook& book) {

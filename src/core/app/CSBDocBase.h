@@ -58,6 +58,8 @@ public:
     CRecipeBook* ReadBookIntoWorkspace(const std::filesystem::path& path);
     // A book that just joined the workspace: the panes hear of it and the menus link to its recipes.
     void RegisterBook(CRecipeBook& book);
+    // A chapter or recipe just put into an open book: the panes hear of it.
+    void AnnounceAdded(CRecipeObj& object);
     // Closes the book: its menu items unlink, the history and the selection
     // forget it, and it is destroyed.
     void DeleteBook(const CRecipeBook& book);

@@ -178,11 +178,7 @@ bool WorkspaceBooks::AnyBookModified() const {
 }
 
 void WorkspaceBooks::AnnounceBook(CRecipeBook& book) {
-    std::size_t count = book.Recipes().size();
-    for (const auto& chapter : book.Chapters()) {
-        count += chapter->Recipes().size();
-    }
-    m_observer->RecipeCountAnnounced(count);
+    m_observer->RecipeCountAnnounced(book.RecipeCount());
     for (const auto& recipe : book.Recipes()) {
         m_observer->RecipeAnnounced(*recipe);
     }
