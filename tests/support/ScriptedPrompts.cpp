@@ -2,12 +2,19 @@
 #include "support/ScriptedPrompts.h"
 
 PromptAnswer ScriptedPrompts::Ask(std::string_view text, PromptButtons buttons, PromptIcon icon) {
-    m_asked.push_back({std::string(text), buttons, icon});
+    m_asked.push_back({std::string(text), buttons, icon, {}});
     if (m_answers.empty()) {
         return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
     }
     const PromptAnswer answer = m_answers.front();
     m_answers.pop_front();
+    return answer;
+}
+
+PromptAnswer ScriptedPrompts::AskCarefully(std::string_view text, PromptButtons buttons, PromptIcon icon,
+                                           const PromptLabels& labels) {
+    const PromptAnswer answer = Ask(text, buttons, icon);
+    m_asked.back().labels = labels;
     return answer;
 }
 

@@ -16,12 +16,15 @@ public:
         std::string text;
         PromptButtons buttons;
         PromptIcon icon;
+        PromptLabels labels;
     };
 
     void QueueAnswer(PromptAnswer answer) { m_answers.push_back(answer); }
     void QueueFiles(std::vector<std::filesystem::path> files) { m_files.push_back(std::move(files)); }
 
     PromptAnswer Ask(std::string_view text, PromptButtons buttons, PromptIcon icon) override;
+    PromptAnswer AskCarefully(std::string_view text, PromptButtons buttons, PromptIcon icon,
+                              const PromptLabels& labels) override;
     std::vector<std::filesystem::path> ChooseFilesToOpen(std::string_view title, const FileFilter& filter,
                                                          const std::filesystem::path& folder, bool allowMany) override;
     std::optional<std::filesystem::path> ChooseFileToSave(std::string_view title, const FileFilter& filter,

@@ -2,6 +2,7 @@
 #include "core/app/CSBDocBase.h"
 
 #include "core/model/CRecipe.h"
+#include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/quantities/UnitTables.h"
 #include "core/settings/CSettings.h"
@@ -78,9 +79,23 @@ void CSBDocBase::OpenStartupBooks() {
     // Reading may not change the list, but a copy keeps the loop safe if it does.
     const std::vector<CSettings::KnownBook> known = Settings().m_books;
     for (const CSettings::KnownBook& entry : known) {
-        if (entry.flag == 1) {
-            ReadBookIntoWorkspace(entry.path);
+        if (entry.flag != 1) {
+            continue;
         }
+        if (!std::filesystem::exists(entry.path)) {
+            OfferToForgetMissingBook(entry.path);
+            continue;
+        }
+        ReadBookIntoWorkspace(entry.path);
+    }
+}
+
+// A book moved or deleted outside the program would otherwise be reported at
+// every start from then on.
+void CSBDocBase::OfferToForgetMissingBook(const std::string& path) {
+    if (Prompts().Ask(FormatMessage(kMissingBookQuestion, {path}), PromptButtons::YesNo, PromptIcon::Question) ==
+        PromptAnswer::Yes) {
+        Settings().RemoveBook(path);
     }
 }
 
@@ -93,7 +108,8 @@ void CSBDocBase::OpenCommand() {
 bool CSBDocBase::CanCloseFrame() {
     if (m_books.AnyBookModified()) {
         const PromptAnswer answer =
-            Prompts().Ask(StringTable::Get(kSaveBeforeExitMessage), PromptButtons::YesNoCancel, PromptIcon::Question);
+            Prompts().AskCarefully(StringTable::Get(kSaveBeforeExitMessage), PromptButtons::YesNoCancel,
+                                   PromptIcon::Question, WorkspaceBooks::kSaveLabels);
         if (answer == PromptAnswer::Cancel) {
             return false;
         }

@@ -36,6 +36,9 @@ public:
     };
 
     static constexpr int kSaveBeforeExitMessage = 522;
+    static constexpr const char* kMissingBookQuestion =
+        "The recipe book '%s' was open when Savorbridge last closed, but its file is no longer there.\n\n"
+        "Stop opening it at start?";
 
     explicit CSBDocBase(Services services);
     virtual ~CSBDocBase();
@@ -85,6 +88,7 @@ protected:
 
 private:
     CRecipeBook* OpenAndListBookFile(const std::filesystem::path& path);
+    void OfferToForgetMissingBook(const std::string& path);
     bool CloseBookForUser(CRecipeBook& book);
 
     Services m_services;

@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kExportNotReady = "Saving a recipe book as '%s' is not available yet.";
 constexpr const char* kImportNotReady = "Importing recipes from '%s' is not available yet.";
 constexpr const char* kCloseBookQuestion = "Close the recipe book '%s'?\nIts file is kept and can be opened again.";
+const PromptLabels kCloseLabels{"Close", "Cancel", {}};
 constexpr const char* kSaveBeforeCloseQuestion =
     "The recipe book '%s' has changes that are not saved.\nDo you want to save them before closing it?";
 
@@ -116,6 +117,10 @@ bool WorkspaceBooks::WriteBookFile(CRecipeBook& book, const std::optional<std::f
         return false;
     }
     if (target == book.Path()) {
+        // A book enters the list of books opened at start once it has a file:
+        // remembering a new book before its first save would make every later
+        // start complain about a file that never existed.
+        m_settings.SetBook(target.string(), 1);
         m_observer->BookWritten(book);
     }
     return true;
@@ -286,9 +291,7 @@ bool WorkspaceBooks::SaveBookAs(CRecipeBook& book, SaveAsTarget target) {
     }
     book.SetPath(path);
     const int listed = m_settings.RemoveBook(oldPath.string());
-    if (listed > 0) {
-        m_settings.SetBook(path.string(), static_cast<unsigned>(listed - 1));
-    }
+    m_settings.SetBook(path.string(), listed > 0 ? static_cast<unsigned>(listed - 1) : 1U);
     m_observer->BookWritten(book);
     return true;
 }
@@ -296,11 +299,11 @@ bool WorkspaceBooks::SaveBookAs(CRecipeBook& book, SaveAsTarget target) {
 // Closing a book must not throw away unsaved work.
 bool WorkspaceBooks::AgreeToClose(CRecipeBook& book) {
     if (!book.Modified()) {
-        return m_prompts.Ask(FormatMessage(kCloseBookQuestion, {book.Title()}), PromptButtons::YesNo,
-                             PromptIcon::Question) == PromptAnswer::Yes;
+        return m_prompts.AskCarefully(FormatMessage(kCloseBookQuestion, {book.Title()}), PromptButtons::YesNo,
+                                      PromptIcon::Question, kCloseLabels) == PromptAnswer::Yes;
     }
-    const PromptAnswer answer = m_prompts.Ask(FormatMessage(kSaveBeforeCloseQuestion, {book.Title()}),
-                                              PromptButtons::YesNoCancel, PromptIcon::Question);
+    const PromptAnswer answer = m_prompts.AskCarefully(FormatMessage(kSaveBeforeCloseQuestion, {book.Title()}),
+                                                       PromptButtons::YesNoCancel, PromptIcon::Question, kSaveLabels);
     if (answer == PromptAnswer::Cancel) {
         return false;
     }

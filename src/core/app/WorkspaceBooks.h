@@ -4,6 +4,7 @@
 #include "core/app/WorkspaceFiles.h"
 #include "core/model/CRecipeBook.h"
 #include "core/model/RecipeBookFile.h"
+#include "core/platform/UserPrompts.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,9 @@ class UserPrompts;
 
 class WorkspaceBooks {
 public:
+    // The buttons of every question about unsaved changes.
+    static inline const PromptLabels kSaveLabels{"Save", "Don't Save", "Cancel"};
+
     using List = std::vector<std::unique_ptr<CRecipeBook>>;
 
     // What Save As offers to write: a recipe book, or a handheld's database of it.

@@ -15,7 +15,9 @@
 namespace {
 
 constexpr const char* kDeleteRecipeQuestion = "Delete the recipe '%s'?";
-constexpr const char* kDeleteChapterQuestion = "Delete the chapter '%s' and every recipe in it?";
+constexpr const char* kDeleteChapterQuestion = "Delete the chapter '%s' and its %s?";
+constexpr const char* kDeleteEmptyChapterQuestion = "Delete the chapter '%s'? It holds no recipes.";
+const PromptLabels kDeleteLabels{"Delete", "Cancel", {}};
 
 // What holds a chapter or recipe in its book: a recipe's chapter or book, a chapter's book.
 CRecipeObj* Holder(const CRecipeObj& object) {
@@ -138,10 +140,23 @@ bool WorkspaceEditing::DeleteItem(CRecipeObj& object) {
     return true;
 }
 
+// The question says how much goes, since a chapter takes its recipes with it.
 bool WorkspaceEditing::ConfirmDelete(const CRecipeObj& object) {
-    const char* question = object.Kind() == NodeKind::Chapter ? kDeleteChapterQuestion : kDeleteRecipeQuestion;
-    return m_prompts.Ask(FormatMessage(question, {object.Title()}), PromptButtons::YesNo, PromptIcon::Question) ==
+    return m_prompts.AskCarefully(DeleteQuestion(object), PromptButtons::YesNo, PromptIcon::Warning, kDeleteLabels) ==
            PromptAnswer::Yes;
+}
+
+std::string WorkspaceEditing::DeleteQuestion(const CRecipeObj& object) {
+    const auto* chapter = dynamic_cast<const CRecipeChapter*>(&object);
+    if (chapter == nullptr) {
+        return FormatMessage(kDeleteRecipeQuestion, {object.Title()});
+    }
+    const std::size_t count = chapter->Recipes().size();
+    if (count == 0) {
+        return FormatMessage(kDeleteEmptyChapterQuestion, {object.Title()});
+    }
+    const std::string recipes = count == 1 ? "1 recipe" : std::to_string(count) + " recipes";
+    return FormatMessage(kDeleteChapterQuestion, {object.Title(), recipes});
 }
 
 // The handheld copy learns of what left the book through its deleted ids.

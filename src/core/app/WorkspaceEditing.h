@@ -60,6 +60,7 @@ public:
 private:
     bool IsInWorkspace(const CRecipeObj& object) const;
     bool ConfirmDelete(const CRecipeObj& object);
+    static std::string DeleteQuestion(const CRecipeObj& object);
     void DestroyChapter(CRecipeChapter& chapter);
     void DestroyRecipe(CRecipe& recipe);
     static void RecordDeletedIds(const CRecipeObj& object, CRecipeBook& book);

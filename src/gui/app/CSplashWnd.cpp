@@ -1,4 +1,4 @@
-// Showing, painting and hiding the splash picture, swallowing input while it is up.
+// Showing, painting and hiding the splash picture, swallowing input while it is up and stepping aside for questions.
 #include "gui/app/CSplashWnd.h"
 
 #include "core/app/Version.h"
@@ -122,6 +122,24 @@ void CSplashWnd::timerEvent(QTimerEvent* event) {
     Ready();
 }
 
-bool CSplashWnd::eventFilter(QObject*, QEvent* event) {
+// A question asked during start-up (a book that cannot be opened, say) must be
+// seen and answered: the splash stays on top and swallows input, so it steps
+// aside as soon as any modal window appears.
+bool CSplashWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && IsModalWindow(watched)) {
+        StepAside();
+        return false;
+    }
     return IsUserInput(event->type());
+}
+
+bool CSplashWnd::IsModalWindow(const QObject* watched) const {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget != nullptr && widget != this && widget->isWindow() && widget->isModal();
+}
+
+void CSplashWnd::StepAside() {
+    qApp->removeEventFilter(this);
+    hide();
+    deleteLater();
 }

@@ -8,7 +8,8 @@
 // The picture shown while the program starts. It goes away when the later of
 // two things happens: one second has passed, and the books of the start-up
 // list are open. While it is up, key presses and clicks are swallowed so that
-// nothing acts on a half-built window.
+// nothing acts on a half-built window. A modal window (a question asked while
+// the books open) makes it step aside at once.
 class CSplashWnd : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ protected:
 private:
     explicit CSplashWnd(QWidget* parent);
     ~CSplashWnd() override;
+    bool IsModalWindow(const QObject* watched) const;
+    void StepAside();
 
     QPixmap m_picture;
     int m_timer = 0;

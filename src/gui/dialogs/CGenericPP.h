@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class CGenericPS;
 class DialogSupport;
 
 // The base of every property page: a page of a CGenericPS whose controls
@@ -24,6 +25,21 @@ public:
     // Called when the user presses OK or Apply; false keeps the sheet open.
     virtual bool OnApply() { return true; }
 
+    // The wizard's hooks. The page is shown; it sets the sheet's buttons.
+    virtual void OnSetActive() {}
+    // Where Next and Back lead: 0 the next or previous page in order, -1 stay
+    // on this page, otherwise the template id of the page to show.
+    virtual int OnWizardNext() { return 0; }
+    virtual int OnWizardBack() { return 0; }
+    // Finish was pressed; false keeps the wizard open.
+    virtual bool OnWizardFinish() { return true; }
+
+    // The sheet the page was added to, or null before that.
+    CGenericPS* Sheet() const { return m_sheet; }
+
 private:
+    friend class CGenericPS;
+
     DialogSupport* m_support;
+    CGenericPS* m_sheet = nullptr;
 };

@@ -1,6 +1,9 @@
 // Profile sections as QSettings groups, and values read back as the text the user sees.
 #include "gui/platform/QtProfile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -22,9 +25,21 @@ QString ValueText(const QVariant& value) {
 
 } // namespace
 
-QtProfile::QtProfile()
-    : m_settings(
-          std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Savorbridge", "Savorbridge")) {}
+QtProfile::QtProfile() : QtProfile(UserProfilePath()) {}
+
+// The preferences live in "Savorbridge/Savorbridge.conf" under the user's
+// configuration folder, the name the documentation gives. Earlier builds
+// wrote "Savorbridge.ini" beside it; such a file is taken over once so that
+// nobody loses their preferences to the new name.
+QString QtProfile::UserProfilePath() {
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Savorbridge");
+    const QString path = folder.filePath("Savorbridge.conf");
+    const QString earlier = folder.filePath("Savorbridge.ini");
+    if (!QFile::exists(path) && QFile::exists(earlier)) {
+        QFile::rename(earlier, path);
+    }
+    return path;
+}
 
 QtProfile::QtProfile(const QString& iniPath) : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
 

@@ -12,6 +12,8 @@
 class QtProfile : public Profile {
 public:
     QtProfile();
+    // The user's own profile file; an earlier build's file is moved to it.
+    static QString UserProfilePath();
     explicit QtProfile(const QString& iniPath);
 
     int GetInt(std::string_view section, std::string_view key, int defaultValue) const override;

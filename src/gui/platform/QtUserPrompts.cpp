@@ -1,6 +1,7 @@
 // Asking the user through QMessageBox, and choosing files and folders through QFileDialog.
 #include "gui/platform/QtUserPrompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -63,6 +64,26 @@ PromptAnswer AnswerFor(int button) {
 PromptAnswer QtUserPrompts::Ask(std::string_view text, PromptButtons buttons, PromptIcon icon) {
     QMessageBox box(IconFor(icon), QApplication::applicationDisplayName(), ToQString(text), ButtonsFor(buttons),
                     QApplication::activeWindow());
+    return AnswerFor(box.exec());
+}
+
+PromptAnswer QtUserPrompts::AskCarefully(std::string_view text, PromptButtons buttons, PromptIcon icon,
+                                         const PromptLabels& labels) {
+    QMessageBox box(IconFor(icon), QApplication::applicationDisplayName(), ToQString(text), ButtonsFor(buttons),
+                    QApplication::activeWindow());
+    const auto label = [&](QMessageBox::StandardButton which, const std::string& caption) {
+        if (QAbstractButton* button = box.button(which); button != nullptr && !caption.empty()) {
+            button->setText(ToQString(caption));
+        }
+    };
+    label(QMessageBox::Yes, labels.yes);
+    label(QMessageBox::Ok, labels.yes);
+    label(QMessageBox::No, labels.no);
+    label(QMessageBox::Cancel, labels.cancel);
+    const bool hasCancel = buttons == PromptButtons::YesNoCancel || buttons == PromptButtons::OkCancel;
+    const QMessageBox::StandardButton safe = hasCancel ? QMessageBox::Cancel : QMessageBox::No;
+    box.setDefaultButton(safe);
+    box.setEscapeButton(safe);
     return AnswerFor(box.exec());
 }
 

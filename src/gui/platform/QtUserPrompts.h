@@ -10,6 +10,8 @@ class QWidget;
 class QtUserPrompts : public UserPrompts {
 public:
     PromptAnswer Ask(std::string_view text, PromptButtons buttons, PromptIcon icon) override;
+    PromptAnswer AskCarefully(std::string_view text, PromptButtons buttons, PromptIcon icon,
+                              const PromptLabels& labels) override;
     std::vector<std::filesystem::path> ChooseFilesToOpen(std::string_view title, const FileFilter& filter,
                                                          const std::filesystem::path& folder, bool allowMany) override;
     std::optional<std::filesystem::path> ChooseFileToSave(std::string_view title, const FileFilter& filter,

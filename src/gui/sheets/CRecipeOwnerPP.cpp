@@ -195,7 +195,8 @@ bool CRecipeOwnerPP::MayReplaceFile() {
     }
     const std::string question = "The file '" + Path() + "' already exists.\nThe recipe book will replace it when " +
                                  "it is saved. Do you want to use this file?";
-    if (m_prompts.Ask(question, PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes) {
+    if (m_prompts.AskCarefully(question, PromptButtons::YesNo, PromptIcon::Warning, {"Use This File", "Cancel", {}}) !=
+        PromptAnswer::Yes) {
         return false;
     }
     m_confirmedPath = Path();

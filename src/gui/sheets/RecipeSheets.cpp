@@ -324,8 +324,8 @@ int RecipeSheets::BookSheet(CRecipeBook* book) {
         fresh.SetText(introduction->Text());
         CRecipeBook& added = m_doc.Books().NewBook(fresh, owner->Path());
         ApplySharedPages(added, shared, NodeKind::Book);
+        // Remembered for the next start only once it is saved (see WorkspaceBooks).
         m_doc.RegisterBook(added);
-        m_settings.SetBook(owner->Path(), 1);
         m_added = &added;
         return Added;
     }

@@ -6,6 +6,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +142,37 @@ TEST_F(CSBDocBaseTest, StartupOpensOnlyFlaggedBooksWhenAllowed) {
     const auto doc = NewDoc();
     doc->OpenStartupBooks();
     EXPECT_TRUE(doc->Books().All().empty());
+}
+
+TEST_F(CSBDocBaseTest, AMissingStartupBookIsOfferedForRemovalFromTheList) {
+    const std::string gone = (m_dir / "gone.rcp").string();
+    const struct {
+        PromptAnswer answer;
+        bool stillListed;
+    } cases[] = {{PromptAnswer::No, true}, {PromptAnswer::Yes, false}};
+    for (const auto& c : cases) {
+        m_settings.SetBook(gone, 1);
+        m_prompts.QueueAnswer(c.answer);
+        const auto doc = NewDoc();
+        doc->OpenStartupBooks();
+        ASSERT_FALSE(m_prompts.Texts().empty());
+        EXPECT_NE(m_prompts.Texts().back().find(gone), std::string::npos);
+        const bool listed = std::any_of(m_settings.m_books.begin(), m_settings.m_books.end(),
+                                        [&](const CSettings::KnownBook& book) { return book.path == gone; });
+        EXPECT_EQ(listed, c.stillListed);
+    }
+}
+
+TEST_F(CSBDocBaseTest, ANewBookIsRememberedForTheNextStartOnlyOnceSaved) {
+    const auto doc = NewDoc();
+    CRecipeBook fresh(7);
+    fresh.SetTitle("Suppers");
+    const auto path = m_dir / "Suppers.rcp";
+    CRecipeBook& added = doc->Books().NewBook(fresh, path.string());
+    EXPECT_TRUE(m_settings.m_books.empty());
+    added.SetModified(true);
+    ASSERT_TRUE(doc->Books().SaveBooks());
+    EXPECT_EQ(m_settings.m_books, (std::vector<CSettings::KnownBook>{{path.string(), 1}}));
 }
 
 TEST_F(CSBDocBaseTest, SaveOffersTheCheckListWithOnlyModifiedBooksTicked) {

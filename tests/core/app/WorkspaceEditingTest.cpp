@@ -73,6 +73,27 @@ TEST_F(WorkspaceEditingTest, DeletingARecipeAsksAndKeepsItOnNo) {
     EXPECT_FALSE(m_books.soups->Modified());
 }
 
+TEST_F(WorkspaceEditingTest, TheDeleteQuestionSaysHowMuchGoesAndItsButtonsSayWhatTheyDo) {
+    CRecipeChapter& empty = TwoBooks::AddChapter(*m_books.soups, "Later");
+    const struct {
+        CRecipeObj* object;
+        const char* question;
+    } cases[] = {
+        {m_books.tomato, "Delete the recipe 'Tomato Soup'?"},
+        {m_books.hot, "Delete the chapter 'Hot' and its 2 recipes?"},
+        {m_books.cold, "Delete the chapter 'Cold' and its 1 recipe?"},
+        {&empty, "Delete the chapter 'Later'? It holds no recipes."},
+    };
+    for (const auto& c : cases) {
+        m_prompts.QueueAnswer(PromptAnswer::No);
+        EXPECT_FALSE(m_doc.DeleteObject(*c.object));
+        const auto& asked = m_prompts.Questions().back();
+        EXPECT_EQ(asked.text, c.question);
+        EXPECT_EQ(asked.labels.yes, "Delete");
+        EXPECT_EQ(asked.labels.no, "Cancel");
+    }
+}
+
 TEST_F(WorkspaceEditingTest, DeletingAChapterRemovesItsRecipesAndRecordsTheirIds) {
     const std::vector<std::uint32_t> ids = {m_books.hot->Id(), m_books.tomato->Id(), m_books.bean->Id()};
     m_editing.SetCurrentObject(m_books.bean);

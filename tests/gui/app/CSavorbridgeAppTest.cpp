@@ -13,6 +13,8 @@
 #include "support/TestHttpServer.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -174,6 +176,30 @@ TEST(CSplashWnd, HidesOnTheSecondKeyAndSwallowsInputMeanwhile) {
 
     QTest::keyClicks(edit, "abc");
     EXPECT_EQ(edit->text(), "abc");
+    CSplashWnd::EnableSplash(false);
+}
+
+TEST(CSplashWnd, StepsAsideForAQuestionSoThatItCanBeAnswered) {
+    QWidget window;
+    window.show();
+    CSplashWnd::EnableSplash(true);
+    CSplashWnd::ShowSplash(&window);
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+
+    QMessageBox question(QMessageBox::Warning, "Savorbridge", "The file could not be opened.", QMessageBox::Ok,
+                         &window);
+    bool answered = false;
+    QTimer::singleShot(0, &question, [&] {
+        QTest::keyClick(&question, Qt::Key_Return);
+        answered = !question.isVisible();
+    });
+    // Should the key be swallowed, the test fails instead of waiting for good.
+    QTimer::singleShot(3000, &question, &QMessageBox::reject);
+    question.exec();
+    EXPECT_TRUE(answered) << "Enter reached the question";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    CSplashWnd::Ready();
     CSplashWnd::EnableSplash(false);
 }
 

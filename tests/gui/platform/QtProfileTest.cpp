@@ -57,3 +57,19 @@ TEST(QtProfile, MissingFileGivesDefaults) {
     EXPECT_EQ(settings.m_singleClickDisplay, 1);
     EXPECT_EQ(settings.m_books.size(), 0U);
 }
+
+TEST(QtProfile, TheUsersProfileIsTheConfFileAndTakesOverAnEarlierIniFile) {
+    TempDir dir;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.Path().string()));
+    dir.Write("Savorbridge/Savorbridge.ini", "[SettingsV4]\nLeft Pane Width=321\n");
+    {
+        QtProfile profile;
+        EXPECT_EQ(profile.GetInt("SettingsV4", "Left Pane Width", 0), 321);
+        profile.WriteInt("SettingsV4", "Tool Bar", 1);
+    }
+    EXPECT_EQ(QtProfile::UserProfilePath().toStdString(), (dir / "Savorbridge" / "Savorbridge.conf").string());
+    EXPECT_TRUE(std::filesystem::exists(dir / "Savorbridge" / "Savorbridge.conf"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Savorbridge" / "Savorbridge.ini"));
+    qputenv("XDG_CONFIG_HOME", saved);
+}
