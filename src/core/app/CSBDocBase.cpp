@@ -29,7 +29,7 @@ void CSBDocBase::RegisterBook(CRecipeBook& book) {
     m_menus.ResolveAllMenus();
 }
 
-void CSBDocBase::AnnounceAdded(CRecipeObj& object) {
+void CSBDocBase::AnnounceImported(CRecipeObj& object) {
     m_observer->ObjectAdded(object);
     if (auto* recipe = dynamic_cast<CRecipe*>(&object)) {
         m_observer->RecipeAnnounced(*recipe);
@@ -100,8 +100,22 @@ void CSBDocBase::OfferToForgetMissingBook(const std::string& path) {
 }
 
 void CSBDocBase::OpenCommand() {
-    if (const auto path = m_books.ChooseBookToOpen()) {
-        OpenBookFile(*path);
+    std::vector<std::filesystem::path> imports;
+    for (const auto& path : m_books.ChooseFilesToOpen()) {
+        if (WorkspaceFiles::IsBookFile(path)) {
+            OpenBookFile(path);
+        } else {
+            imports.push_back(path);
+        }
+    }
+    if (!imports.empty()) {
+        ImportTextFiles(imports);
+    }
+}
+
+void CSBDocBase::ImportTextFiles(const std::vector<std::filesystem::path>& paths) {
+    for (const auto& path : paths) {
+        Prompts().Message(FormatMessage(kImportNotReady, {path.string()}), PromptIcon::Information);
     }
 }
 

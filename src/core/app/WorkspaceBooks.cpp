@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kExportNotReady = "Saving a recipe book as '%s' is not available yet.";
-constexpr const char* kImportNotReady = "Importing recipes from '%s' is not available yet.";
 constexpr const char* kCloseBookQuestion = "Close the recipe book '%s'?\nIts file is kept and can be opened again.";
 const PromptLabels kCloseLabels{"Close", "Cancel", {}};
 constexpr const char* kSaveBeforeCloseQuestion =
@@ -198,21 +197,16 @@ void WorkspaceBooks::AnnounceBook(CRecipeBook& book) {
     m_observer->BookOpened(book);
 }
 
-std::optional<std::filesystem::path> WorkspaceBooks::ChooseBookToOpen() {
+std::vector<std::filesystem::path> WorkspaceBooks::ChooseFilesToOpen() {
     const std::string filter =
         DialogFilter(StringTable::Get(kBookFilter)) + ";;" + DialogFilter(WithoutCsv(StringTable::Get(kImportFilter)));
     for (;;) {
-        const auto chosen = m_prompts.ChooseFilesToOpen("Open", {filter}, {}, false);
-        if (chosen.empty()) {
-            return std::nullopt;
-        }
-        const std::filesystem::path& path = chosen.front();
-        if (!WorkspaceFiles::IsBookFile(path)) {
-            m_prompts.Message(FormatMessage(kImportNotReady, {path.string()}), PromptIcon::Information);
-            return std::nullopt;
-        }
-        if (FindBookByPathIgnoringCase(path) == nullptr) {
-            return path;
+        const auto chosen = m_prompts.ChooseFilesToOpen("Open", {filter}, {}, true);
+        const bool bookOpen = std::any_of(chosen.begin(), chosen.end(), [this](const auto& path) {
+            return WorkspaceFiles::IsBookFile(path) && FindBookByPathIgnoringCase(path) != nullptr;
+        });
+        if (!bookOpen) {
+            return chosen;
         }
         m_prompts.Message(StringTable::Get(kSameFileNameMessage), PromptIcon::Warning);
     }

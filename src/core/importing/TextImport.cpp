@@ -92,7 +92,7 @@ std::optional<ImportReport> TextImport::ImportTextFile(const std::filesystem::pa
     RecipeImport import(*target.book, m_services.resolver);
     import.SetProgress(m_progress);
     if (!target.made) {
-        import.SetAdded([this](CRecipeObj& object) { m_services.doc.AnnounceAdded(object);
+        import.SetAdded([this](CRecipeObj& object) { m_services.doc.AnnounceImported(object);
     });
 }
 import.Place(*loaded.book, ChapterIn(*target.book), report);
