@@ -198,8 +198,7 @@ void WorkspaceBooks::AnnounceBook(CRecipeBook& book) {
 }
 
 std::vector<std::filesystem::path> WorkspaceBooks::ChooseFilesToOpen() {
-    const std::string filter =
-        DialogFilter(StringTable::Get(kBookFilter)) + ";;" + DialogFilter(WithoutCsv(StringTable::Get(kImportFilter)));
+    const std::string filter = DialogFilter(StringTable::Get(kBookFilter)) + ";;" + TextImportFilter();
     for (;;) {
         const auto chosen = m_prompts.ChooseFilesToOpen("Open", {filter}, {}, true);
         const bool bookOpen = std::any_of(chosen.begin(), chosen.end(), [this](const auto& path) {
@@ -210,6 +209,10 @@ std::vector<std::filesystem::path> WorkspaceBooks::ChooseFilesToOpen() {
         }
         m_prompts.Message(StringTable::Get(kSameFileNameMessage), PromptIcon::Warning);
     }
+}
+
+std::string WorkspaceBooks::TextImportFilter() {
+    return DialogFilter(WithoutCsv(StringTable::Get(kImportFilter)));
 }
 
 bool WorkspaceBooks::SaveBooks() {

@@ -70,6 +70,8 @@ public:
     // again while a chosen book is one of the open books; none when the user
     // cancelled.
     std::vector<std::filesystem::path> ChooseFilesToOpen();
+    // The file-dialog filter of the recipe text files an import reads (CSV is a list format).
+    static std::string TextImportFilter();
     // Save and Save As; false when the user cancelled or a chosen book was not saved.
     bool SaveBooks();
     bool SaveBooksAs(SaveAsTarget target = SaveAsTarget::BookFile);

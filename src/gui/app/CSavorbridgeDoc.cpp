@@ -8,8 +8,11 @@
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 #include "gui/sheets/RecipeSheets.h"
+#include "gui/wizards/ImportRunner.h"
+#include "gui/wizards/ImportWizard.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
@@ -100,7 +103,24 @@ void CSavorbridgeDoc::OnNewMenu() {
 }
 
 void CSavorbridgeDoc::OnImport() {
-    NotAvailableYet("Import");
+    if (m_profile == nullptr) {
+        return;
+    }
+    ImportWizard wizard(*this, *m_profile, m_dialogParent, ImportDialogRunner());
+    if (const auto path = wizard.Run()) {
+        ImportTextFiles({*path});
+    }
+}
+
+void CSavorbridgeDoc::ImportTextFiles(const std::vector<std::filesystem::path>& paths) {
+    ImportRunner(*this, m_dialogParent, ImportDialogRunner()).Run(paths);
+}
+
+std::function<int(QDialog&)> CSavorbridgeDoc::ImportDialogRunner() const {
+    if (m_importDialogRunner) {
+        return m_importDialogRunner;
+    }
+    return [](QDialog& dialog) { return dialog.exec(); };
 }
 
 void CSavorbridgeDoc::OnExport() {
@@ -137,6 +157,9 @@ bool CSavorbridgeDoc::OnCommand(int id) {
     case kSaveAs:
         OnSaveAs();
         return true;
+    case kImport:
+        OnImport();
+        return true;
     case kTimer:
         OnTimer();
         return true;
@@ -159,6 +182,7 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
     case kNewChapter:
     case kNewRecipe:
     case kOpen:
+    case kImport:
     case kTimer:
     case kHome:
         state.enabled = true;

@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+class QDialog;
+
 #include <filesystem>
 #include <functional>
 
@@ -44,6 +46,8 @@ public:
 
     // How the recipe, chapter and book sheets run; tests answer them here.
     void SetSheetRunner(RecipeSheets::Runner runner) { m_sheetRunner = std::move(runner); }
+    // How the import's dialogs and its wizard run; tests answer them here.
+    void SetImportDialogRunner(std::function<int(QDialog&)> runner) { m_importDialogRunner = std::move(runner); }
 
     void OnNewBook();
     void OnNewChapter();
@@ -53,6 +57,8 @@ public:
     void OnSave() { Books().SaveBooks(); }
     void OnSaveAs() { Books().SaveBooksAs(); }
     void OnImport();
+    // Open and dropped files that are not books: imported with progress, questions and a report.
+    void ImportTextFiles(const std::vector<std::filesystem::path>& paths) override;
     void OnExport();
     void OnTimer();
     void OnHome() { Display(nullptr); }
@@ -112,6 +118,7 @@ private:
     void ObjectAboutToDelete(CRecipeObj& object) override;
     static void PutOnClipboard(const std::string& text);
     CRecipeBook* BookForNewItems() const;
+    std::function<int(QDialog&)> ImportDialogRunner() const;
     CRecipeChapter* ChapterForNewItems(const CRecipeBook& book) const;
     void RunSheet(const std::function<int(RecipeSheets&)>& open);
     CRecipeChapter* ShownChapter() const;
@@ -123,6 +130,7 @@ private:
     Profile* m_profile;
     QWidget* m_dialogParent = nullptr;
     RecipeSheets::Runner m_sheetRunner;
+    std::function<int(QDialog&)> m_importDialogRunner;
     CObject* m_current = nullptr;
     int m_portionNumerator = 1;
     int m_portionDenominator = 1;

@@ -113,7 +113,10 @@ TEST_F(CSavorbridgeDocTest, CommandsOfPartsStillMissingAreDisabled) {
     ASSERT_TRUE(start.m_app.InitInstance());
     CMainFrame& frame = *start.m_app.MainFrame();
     CSavorbridgeDoc& doc = *start.m_app.Document();
-    for (const char* name : {"actionNewMenu", "actionImport", "actionExport", "actionOptions"}) {
+    auto* import = frame.findChild<QAction*>("actionImport");
+    ASSERT_NE(import, nullptr);
+    EXPECT_TRUE(import->isEnabled()) << "the import is built";
+    for (const char* name : {"actionNewMenu", "actionExport", "actionOptions"}) {
         auto* action = frame.findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;
@@ -153,7 +156,7 @@ TEST_F(CSavorbridgeDocTest, ClaimsOnlyTheCommandsItCarriesOut) {
         {CommandId::kTimer, true, true},
         {CommandId::kHome, true, true},
         {CommandId::kNutrientInformation, true, true},
-        {CommandId::kImport, false, false},
+        {CommandId::kImport, true, true},
         {CommandId::kExport, false, false},
         {CommandId::kNewMenu, false, false},
         {CommandId::kOptions, false, false},
@@ -170,6 +173,6 @@ TEST_F(CSavorbridgeDocTest, ClaimsOnlyTheCommandsItCarriesOut) {
     EXPECT_TRUE(doc.OnCommand(CommandId::kNutrientInformation));
     doc.OnUpdateCommand(CommandId::kNutrientInformation, nutrition);
     EXPECT_EQ(nutrition.checked, shown == 0);
-    EXPECT_FALSE(doc.OnCommand(CommandId::kImport));
+    EXPECT_FALSE(doc.OnCommand(CommandId::kOptions));
     start.m_app.ExitInstance();
 }
