@@ -43,7 +43,7 @@ const std::vector<CommandTable::Command> kCommands = {
     {kPrint, "&Print...  Ctrl+P", "actionPrint"},
     {kPrintPreview, "Print Pre&view", "actionPrintPreview"},
     {kPrintSetup, "P&rint Setup...", "actionPrintSetup"},
-    {kExit, "E&xit", "actionExit"},
+    {kExit, "E&xit  Ctrl+Q", "actionExit"},
     {kCopy, "&Copy  Ctrl+C", "actionCopy"},
     {kSelectAll, "Select A&ll  Ctrl+A", "actionSelectAll"},
     {kFind, "&Find...  Ctrl+F", "actionFind"},
@@ -220,6 +220,8 @@ const std::vector<CommandTable::Accelerator>& CommandTable::Accelerators() {
         {kImport, "Ctrl+I"},
         {kExport, "Ctrl+E"},
         {kPrint, "Ctrl+P"},
+        // The desktop's usual key to quit, beside the menu's E&xit.
+        {kExit, "Ctrl+Q"},
         {kCopy, "Ctrl+C"},
         {kCopy, "Ctrl+Ins"},
         // The menu shows Ctrl+A for Select All, so the key works wherever the focus is.

@@ -37,7 +37,7 @@ bool CSavorbridgeApp::InitInstance() {
     if (!m_commandLine.file.empty()) {
         m_doc->OpenBookFile(m_commandLine.file);
     }
-    m_frame->setWindowTitle("Savorbridge");
+    m_frame->UpdateTitle();
     m_frame->repaint();
     m_doc->LoadMenuFileAtStart();
     FirstRunOrUpgradeCheck();

@@ -8,23 +8,18 @@
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 #include "gui/sheets/RecipeSheets.h"
+#include "gui/timer/CKitchenTimer.h"
 #include "gui/wizards/ImportRunner.h"
 #include "gui/wizards/ImportWizard.h"
 
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTimer>
 
 CSavorbridgeDoc* CSavorbridgeDoc::s_instance = nullptr;
 
-namespace {
-
-constexpr const char* kTimerProgram = "Timer";
-constexpr const char* kTimerMissing = "The kitchen timer could not be started.";
-
-} // namespace
+namespace {} // namespace
 
 CSavorbridgeDoc::CSavorbridgeDoc(CSettings& settings, UserPrompts& prompts, Profile* profile)
     : CSBDocBase({settings, prompts, m_checklist, profile}), m_profile(profile) {
@@ -127,12 +122,10 @@ void CSavorbridgeDoc::OnExport() {
     NotAvailableYet("Export");
 }
 
+// Every press opens another timer, so several dishes can be timed at once.
 void CSavorbridgeDoc::OnTimer() {
-    const auto timer = m_programFolder / kTimerProgram;
-    if (!QProcess::startDetached(QString::fromStdString(timer.string()), {},
-                                 QString::fromStdString(m_programFolder.string()))) {
-        Prompts().Message(kTimerMissing, PromptIcon::Warning);
-    }
+    auto* timer = new CKitchenTimer(m_dialogParent);
+    timer->show();
 }
 
 bool CSavorbridgeDoc::OnCommand(int id) {

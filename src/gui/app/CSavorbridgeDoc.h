@@ -108,11 +108,16 @@ signals:
     // Sent before a chapter or recipe is destroyed.
     void objectDeleting(CRecipeObj* object);
     void portionChanged(int numerator, int denominator);
+    // A book was written to its own file.
+    void bookSaved(CRecipeBook* book);
 
 private:
     void BookOpened(CRecipeBook&) override { emit booksChanged(); }
     void BookAboutToClose(CRecipeBook& book) override;
-    void BookWritten(CRecipeBook&) override { emit booksChanged(); }
+    void BookWritten(CRecipeBook& book) override {
+        emit booksChanged();
+        emit bookSaved(&book);
+    }
     void MenusChanged() override { emit menusChanged(); }
     void ObjectAdded(CRecipeObj& object) override { emit objectAdded(&object); }
     void ObjectAboutToDelete(CRecipeObj& object) override;

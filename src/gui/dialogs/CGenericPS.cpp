@@ -164,8 +164,28 @@ int CGenericPS::FindPage(int templateId) const {
 
 void CGenericPS::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_wizard && !event->spontaneous()) {
+    if (event->spontaneous()) {
+        return;
+    }
+    if (m_wizard) {
         ActivatePage(ActivePageIndex());
+    }
+    FocusFirstControl();
+}
+
+// The sheet opens with the cursor in the page's first field (a new item's
+// title), not on the tab row's scroll arrows.
+void CGenericPS::FocusFirstControl() {
+    const int index = ActivePageIndex();
+    if (index < 0) {
+        return;
+    }
+    for (QWidget* control : Page(index)->findChildren<QWidget*>()) {
+        if (control->isVisibleTo(Page(index)) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus) != 0 &&
+            control->focusProxy() == nullptr) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 

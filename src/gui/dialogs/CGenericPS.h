@@ -64,6 +64,7 @@ private:
     void ActivatePage(int index);
     void GoTo(int answer, int step);
     void PlaceButtons();
+    void FocusFirstControl();
 
     DialogSupport* m_support;
     QTabWidget* m_tabs;

@@ -107,6 +107,11 @@ void CMiniEditor::Build() {
     connect(ok, &QPushButton::clicked, this, &CMiniEditor::Store);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setGeometry(m_rect);
+    // The user double-clicked to type: the cursor waits in the text.
+    QWidget* first = m_kind == Introduction     ? static_cast<QWidget*>(m_multiLine)
+                     : m_kind == IngredientLine ? m_amount
+                                                : m_text;
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void CMiniEditor::closeEvent(QCloseEvent* event) {

@@ -80,7 +80,8 @@ bool CSBHtmlView::OnUpdateViewCommand(int id, bool& enabled) const {
     switch (id) {
     case kFilePrint:
     case kFilePrintPreview:
-        enabled = true;
+        // Only a book, chapter or recipe is worth paper; the start page is not.
+        enabled = m_doc.CurrentItem() != nullptr;
         return true;
     case kEditCopy:
         enabled = CanCopy();

@@ -6,6 +6,7 @@
 #include "core/commands/CommandIds.h"
 #include "core/commands/CommandTable.h"
 #include "core/layout/FrameGeometry.h"
+#include "core/model/CRecipeBook.h"
 #include "core/platform/Profile.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
@@ -50,6 +51,7 @@ constexpr const char* kInventoryNote = "The kitchen inventory is not available i
 constexpr const char* kWebNote = "Browsing Savorbridge on the Web inside this window is not available in this version. "
                                  "The Savorbridge web pages can be opened in your web browser instead.";
 constexpr const char* kOpenInBrowser = "Open in Web Browser";
+constexpr const char* kSavedNote = "Saved to %s";
 constexpr const char* kCommandNotAvailable = "That command is not available in this version of Savorbridge.";
 
 QString FillPath(const char* text, const std::filesystem::path& path) {
@@ -73,6 +75,7 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
         [this](std::uint64_t done, std::uint64_t total) { m_readProgress->Report(done, total); });
     connect(&m_doc, &CSavorbridgeDoc::booksChanged, this, &CMainFrame::UpdateCommandStates);
     connect(&m_doc, &CSavorbridgeDoc::displayRequested, this, &CMainFrame::UpdateCommandStates);
+    connect(&m_doc, &CSavorbridgeDoc::bookSaved, this, &CMainFrame::AnnounceSaved);
     m_stateTimer = new QTimer(this);
     m_stateTimer->setInterval(kStateIntervalMs);
     connect(m_stateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
@@ -268,8 +271,31 @@ void CMainFrame::OnPartCommand(int id) {
     Route(id);
 }
 
+// The states and the title are refreshed on a timer as well as on the
+// document's signals: a book becomes modified in many places (sheets, the
+// tree, the page), and the title must never hide unsaved work.
 void CMainFrame::UpdateCommandStates() {
     m_actions->Update([this](int id) { return m_router.State(id); });
+    UpdateTitle();
+}
+
+// The title names the book on show and marks it the desktop way while it has
+// unsaved changes.
+void CMainFrame::UpdateTitle() {
+    const auto* shown = dynamic_cast<const CRecipeObj*>(m_doc.CurrentItem());
+    const CRecipeBook* book = shown != nullptr ? shown->OwningBook() : nullptr;
+    if (book == nullptr) {
+        setWindowTitle("Savorbridge");
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QString::fromStdString(book->Title()) + QString::fromUtf8("[*] \u2014 Savorbridge"));
+    setWindowModified(book->Modified());
+}
+
+void CMainFrame::AnnounceSaved(CRecipeBook* book) {
+    statusBar()->showMessage(FillPath(kSavedNote, book->Path()), kStatusNoteMs);
+    UpdateTitle();
 }
 
 bool CMainFrame::OnCommand(int id) {

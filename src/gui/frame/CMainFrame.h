@@ -13,6 +13,7 @@
 class CHackSplitter;
 class CLeftSplitter;
 class CLeftView;
+class CRecipeBook;
 class CSBHtmlViewM;
 class CSavorbridgeDoc;
 class CSettings;
@@ -62,6 +63,7 @@ public:
     // The comment window, once there is one, takes its place in the routing.
     void SetCommentTarget(CommandTarget* target) { m_commentTarget = target; }
     void UpdateCommandStates();
+    void UpdateTitle();
 
     CLeftView& NavigationPane() const { return *m_left; }
     // The display view; nullptr while another tab shows.
@@ -85,6 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AnnounceSaved(CRecipeBook* book);
     void CreatePanes();
     void CreateStatusBar();
     void CreateCommands();

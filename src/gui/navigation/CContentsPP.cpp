@@ -10,6 +10,7 @@
 #include "gui/controls/CProgressBar.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -143,6 +145,7 @@ CContentsPP::CContentsPP(CSavorbridgeDoc& doc, QWidget* parent)
     connect(&m_doc, &CSavorbridgeDoc::bookClosing, this, &CContentsPP::RemoveBook);
     connect(&m_doc, &CSavorbridgeDoc::objectAdded, this, &CContentsPP::InsertObject);
     connect(&m_doc, &CSavorbridgeDoc::objectDeleting, this, &CContentsPP::RemoveObject);
+    connect(&m_doc, &CSavorbridgeDoc::displayRequested, this, &CContentsPP::FollowDisplay);
     BuildTree();
 }
 
@@ -291,6 +294,27 @@ void CContentsPP::SelectQuietly(QTreeWidgetItem* item) {
     if (item != nullptr) {
         m_tree->scrollToItem(item);
     }
+}
+
+// The commands of the tree act on its selection, so the selection follows what
+// the page shows: a recipe reached by a link on a chapter's page is the one
+// Delete and Properties act on, and with nothing shown nothing is selected.
+void CContentsPP::FollowDisplay(CObject* item) {
+    auto* object = dynamic_cast<CRecipeObj*>(item);
+    QTreeWidgetItem* treeItem = object != nullptr ? FindItem(object) : nullptr;
+    if (treeItem == m_tree->currentItem() && ObjectOf(treeItem) == m_current) {
+        return;
+    }
+    if (treeItem == nullptr) {
+        const bool quiet = m_quiet;
+        m_quiet = true;
+        m_tree->setCurrentItem(nullptr);
+        m_tree->clearSelection();
+        m_quiet = quiet;
+        MakeCurrent(nullptr);
+        return;
+    }
+    SelectQuietly(treeItem);
 }
 
 void CContentsPP::MakeCurrent(CRecipeObj* object) {
@@ -641,6 +665,9 @@ bool CContentsPP::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_tree->viewport()) {
         return CCmdPP::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::ToolTip) {
+        return ShowItemTip(*static_cast<QHelpEvent*>(event));
+    }
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (mouse == nullptr || (mouse->button() != Qt::LeftButton && !(mouse->buttons() & Qt::LeftButton))) {
         return false;
@@ -657,12 +684,35 @@ bool CContentsPP::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// Escape gives up a drag where it is.
+// Escape gives up a drag where it is; Delete deletes as Ctrl+Del does (an
+// item being renamed has its own editor, which takes the key first).
 bool CContentsPP::OnKeyPress(int key) {
+    if (key == Qt::Key_Delete && !m_dragging) {
+        DeleteCurrent();
+        return true;
+    }
     if (key != Qt::Key_Escape || !m_dragging) {
         return false;
     }
     CancelDrag();
+    return true;
+}
+
+// Made when asked rather than stored on every item, which keeps a tree of a
+// hundred thousand recipes as quick to build as before: the whole title (long
+// ones are cut off by the pane) and, for a book, the file it lives in.
+bool CContentsPP::ShowItemTip(const QHelpEvent& event) {
+    const CRecipeObj* object = ObjectOf(m_tree->itemAt(event.pos()));
+    if (object == nullptr) {
+        QToolTip::hideText();
+        return true;
+    }
+    QString tip = QString::fromStdString(object->Title());
+    if (object->Kind() == NodeKind::Book) {
+        const std::filesystem::path& path = object->OwningBook()->Path();
+        tip += '\n' + (path.empty() ? QString("Not saved yet") : QString::fromStdString(path.string()));
+    }
+    QToolTip::showText(event.globalPos(), tip, m_tree->viewport());
     return true;
 }
 

@@ -18,6 +18,7 @@ class CSavorbridgeDoc;
 class QLabel;
 class QMenu;
 class QTreeWidget;
+class QHelpEvent;
 class QTreeWidgetItem;
 
 // The Contents page of the navigation pane: the open books with their
@@ -80,6 +81,7 @@ private:
     void ApplyExpanded(QTreeWidgetItem& item);
     void SelectQuietly(QTreeWidgetItem* item);
     void MakeCurrent(CRecipeObj* object);
+    void FollowDisplay(CObject* item);
     void RemoveBook(CRecipeBook* book);
     void RemoveObject(CRecipeObj* object);
     void InsertObject(CRecipeObj* object);
@@ -95,6 +97,7 @@ private:
     void SortCurrent();
 
     bool OnKeyPress(int key);
+    bool ShowItemTip(const QHelpEvent& event);
     bool OnMousePress(const QPoint& position);
     bool OnMouseMove(const QPoint& position);
     bool OnMouseRelease(const QPoint& position);

@@ -1,6 +1,8 @@
 // Asking the user through QMessageBox, and choosing files and folders through QFileDialog.
 #include "gui/platform/QtUserPrompts.h"
 
+#include "gui/platform/QtUserFolders.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -93,9 +95,10 @@ std::vector<std::filesystem::path> QtUserPrompts::ChooseFilesToOpen(std::string_
     QWidget* parent = QApplication::activeWindow();
     QStringList chosen;
     if (allowMany) {
-        chosen = QFileDialog::getOpenFileNames(parent, ToQString(title), PathToQString(folder), ToQString(filter.text));
-    } else if (const QString one = QFileDialog::getOpenFileName(parent, ToQString(title), PathToQString(folder),
-                                                                ToQString(filter.text));
+        chosen = QFileDialog::getOpenFileNames(parent, ToQString(title), PathToQString(StartPath(folder)),
+                                               ToQString(filter.text));
+    } else if (const QString one = QFileDialog::getOpenFileName(
+                   parent, ToQString(title), PathToQString(StartPath(folder)), ToQString(filter.text));
                !one.isEmpty()) {
         chosen << one;
     }
@@ -103,25 +106,44 @@ std::vector<std::filesystem::path> QtUserPrompts::ChooseFilesToOpen(std::string_
     for (const QString& file : chosen) {
         paths.emplace_back(file.toStdString());
     }
+    if (!paths.empty()) {
+        Remember(paths.front());
+    }
     return paths;
 }
 
 std::optional<std::filesystem::path> QtUserPrompts::ChooseFileToSave(std::string_view title, const FileFilter& filter,
                                                                      const std::filesystem::path& suggested) {
     const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(title),
-                                                      PathToQString(suggested), ToQString(filter.text));
+                                                      PathToQString(StartPath(suggested)), ToQString(filter.text));
     if (file.isEmpty()) {
         return std::nullopt;
     }
+    Remember(file.toStdString());
     return std::filesystem::path(file.toStdString());
 }
 
 std::optional<std::filesystem::path> QtUserPrompts::ChooseFolder(std::string_view title,
                                                                  const std::filesystem::path& start) {
-    const QString folder =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), ToQString(title), PathToQString(start));
+    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), ToQString(title),
+                                                             PathToQString(StartPath(start)));
     if (folder.isEmpty()) {
         return std::nullopt;
     }
+    m_lastFolder = folder.toStdString();
     return std::filesystem::path(folder.toStdString());
+}
+
+std::filesystem::path QtUserPrompts::StartPath(const std::filesystem::path& given) const {
+    if (given.is_absolute()) {
+        return given;
+    }
+    const std::filesystem::path folder = m_lastFolder.empty() ? QtUserFolders::Documents() : m_lastFolder;
+    return given.empty() ? folder : folder / given;
+}
+
+void QtUserPrompts::Remember(const std::filesystem::path& chosen) {
+    if (chosen.has_parent_path()) {
+        m_lastFolder = chosen.parent_path();
+    }
 }

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace {
 
 constexpr int kNewBookTip = 554;
@@ -54,6 +56,8 @@ CRecipeOwnerPP::CRecipeOwnerPP(int templateId, const std::vector<CRecipeBook*>& 
         auto* browse = AddButton("browse", tr("Browse"), kBrowseTip);
         connect(browse, &QPushButton::clicked, this, &CRecipeOwnerPP::BrowseForFile);
         form->addRow(tr("File:"), WithButton(m_path, browse));
+        connect(m_title, &QLineEdit::textEdited, this, &CRecipeOwnerPP::NameFileAfterTitle);
+        connect(m_path, &QLineEdit::textEdited, this, [this] { m_pathChosen = true; });
         return;
     }
     m_book = new QComboBox(this);
@@ -120,6 +124,34 @@ void CRecipeOwnerPP::BrowseForFile() {
         path += StringTable::Get(kDefaultExtension);
     }
     SetPath(path.string());
+    m_pathChosen = true;
+}
+
+// A new book's file is named after its title as the user types it, in the
+// folder the path already names, until the user picks a file of their own.
+void CRecipeOwnerPP::NameFileAfterTitle() {
+    if (m_path == nullptr || m_editedBook != nullptr || m_pathChosen) {
+        return;
+    }
+    const std::filesystem::path folder = std::filesystem::path(Path()).parent_path();
+    SetPath((folder / (FileNameFor(Title()) + StringTable::Get(kDefaultExtension))).string());
+}
+
+// Characters that file systems or file managers refuse become "_".
+std::string CRecipeOwnerPP::FileNameFor(const std::string& title) {
+    std::string name;
+    for (const char c : title) {
+        const bool refused =
+            static_cast<unsigned char>(c) < 0x20 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        name += refused ? '_' : c;
+    }
+    const auto first = name.find_first_not_of(" .");
+    if (first == std::string::npos) {
+        return "RecipeBook";
+    }
+    name.erase(0, first);
+    name.erase(name.find_last_not_of(" .") + 1);
+    return name;
 }
 
 void CRecipeOwnerPP::SetTitle(const std::string& title) {

@@ -54,6 +54,8 @@ public:
     void SetNewChapterAction(std::function<void()> action);
     // The save-file dialog of "Browse".
     void BrowseForFile();
+    // The file name a book of the title gets, without the extension.
+    static std::string FileNameFor(const std::string& title);
 
     bool OnApply() override;
 
@@ -65,6 +67,7 @@ private:
     bool BookNameTaken() const;
     bool BookFileTaken() const;
     bool MayReplaceFile();
+    void NameFileAfterTitle();
     void FillChapters();
     QPushButton* AddButton(const char* name, const QString& text, int tip);
 
@@ -73,6 +76,7 @@ private:
     const CRecipeBook* m_editedBook = nullptr;
     QLineEdit* m_title;
     QLineEdit* m_path = nullptr;
+    bool m_pathChosen = false;
     QComboBox* m_book = nullptr;
     QComboBox* m_chapter = nullptr;
     QPushButton* m_newBook = nullptr;

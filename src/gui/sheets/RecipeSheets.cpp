@@ -12,6 +12,7 @@
 #include "core/platform/UserPrompts.h"
 #include "core/settings/CSettings.h"
 #include "gui/dialogs/CGenericPS.h"
+#include "gui/platform/QtUserFolders.h"
 #include "gui/sheets/CIconPP.h"
 #include "gui/sheets/CPicturePP.h"
 #include "gui/sheets/CRecipeIngredPP.h"
@@ -300,7 +301,7 @@ int RecipeSheets::BookSheet(CRecipeBook* book) {
     CRecipeBook fresh(0);
     if (!modify) {
         fresh.SetTitle(NumberedTitle(fresh.Title(), m_doc.Books().All().size()));
-        fresh.SetPath((std::filesystem::current_path() / "RecipeBook.rcp").string());
+        fresh.SetPath((QtUserFolders::Documents() / (CRecipeOwnerPP::FileNameFor(fresh.Title()) + ".rcp")).string());
     }
     const CRecipeBook& source = modify ? *book : fresh;
 

@@ -77,6 +77,7 @@ TEST(CMiniEditor, EditsTheIntroductionInTheMultiLineEdit) {
     editor.show();
     EXPECT_FALSE(editor.findChild<QLineEdit*>("text")->isVisible());
     auto* intro = editor.findChild<QPlainTextEdit*>("multiLine");
+    EXPECT_EQ(editor.focusWidget(), intro) << "the cursor waits in the text";
     EXPECT_EQ(intro->toPlainText(), "Old words");
     intro->setPlainText("A warming soup\nfor cold days");
     Press(editor, "ok");

@@ -364,6 +364,13 @@ TEST_F(CSBHtmlViewMTest, PrintCommandsTakeThePrintRouteAndOtherCommandsAreNotThe
         EXPECT_EQ(&view, &m_view);
         printed.push_back(preview);
     });
+    m_doc.Display(nullptr);
+    for (const int id : {CSBHtmlView::kFilePrint, CSBHtmlView::kFilePrintPreview}) {
+        bool enabled = true;
+        EXPECT_TRUE(m_view.OnUpdateViewCommand(id, enabled));
+        EXPECT_FALSE(enabled) << "the start page is not printed";
+    }
+    ShowRecipe();
     for (const int id : {CSBHtmlView::kFilePrint, CSBHtmlView::kFilePrintPreview}) {
         bool enabled = false;
         EXPECT_TRUE(m_view.OnUpdateViewCommand(id, enabled));

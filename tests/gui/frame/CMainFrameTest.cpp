@@ -10,12 +10,14 @@
 #include "gui/navigation/CLeftView.h"
 #include "support/MemoryProfile.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
 
 #include "gui/support/QtViewBody.h"
 #include <QAction>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStatusBar>
 
 #include <QTest>
 #include <QTreeWidget>
@@ -94,6 +96,27 @@ TEST_F(CMainFrameTest, SelectingARecipeDisplaysIt) {
     EXPECT_EQ(m_doc.CurrentItem(), m_book);
     EXPECT_TRUE(m_frame.Route(CommandId::kHome));
     EXPECT_EQ(m_doc.CurrentItem(), nullptr);
+}
+
+TEST_F(CMainFrameTest, TheTitleNamesTheShownBookAndMarksUnsavedChanges) {
+    m_doc.Display(nullptr);
+    m_frame.UpdateTitle();
+    EXPECT_EQ(m_frame.windowTitle(), "Savorbridge");
+
+    m_doc.Display(FirstChapterRecipe());
+    m_frame.UpdateTitle();
+    EXPECT_EQ(m_frame.windowTitle(),
+              QString::fromStdString(m_book->Title()) + QString::fromUtf8("[*] \u2014 Savorbridge"));
+    EXPECT_FALSE(m_frame.isWindowModified());
+    m_doc.MarkChanged(*FirstChapterRecipe());
+    m_frame.UpdateTitle();
+    EXPECT_TRUE(m_frame.isWindowModified());
+
+    TempDir dir;
+    m_book->SetPath(dir / "saved.rcp");
+    ASSERT_TRUE(m_doc.Books().WriteBookFile(*m_book));
+    EXPECT_FALSE(m_frame.isWindowModified());
+    EXPECT_TRUE(m_frame.statusBar()->currentMessage().contains("saved.rcp"));
 }
 
 TEST_F(CMainFrameTest, SingleClickDisplayOffOnlySelects) {

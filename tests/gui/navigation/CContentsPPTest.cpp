@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -255,6 +256,56 @@ TEST_F(CContentsPPTest, DeletingTheShownRecipeSendsTheDisplayHome) {
     EXPECT_EQ(m_doc.CurrentItem(), nullptr);
     ASSERT_TRUE(displayed.wait(1000));
     EXPECT_EQ(displayed.back().front().value<CObject*>(), nullptr);
+}
+
+TEST_F(CContentsPPTest, TheSelectionFollowsWhatThePageShowsSoCommandsActOnIt) {
+    Select(m_books.hot);
+    m_doc.Display(m_books.tomato);
+    EXPECT_EQ(m_page->CurrentObject(), m_books.tomato);
+    EXPECT_EQ(Tree().currentItem(), Item(m_books.tomato));
+    m_prompts.QueueAnswer(PromptAnswer::No);
+    ASSERT_TRUE(m_page->OnCommand(CommandId::kDelete));
+    EXPECT_EQ(m_prompts.Questions().back().text, "Delete the recipe 'Tomato Soup'?");
+
+    m_doc.OnBack();
+    EXPECT_EQ(m_page->CurrentObject(), m_books.hot);
+
+    m_doc.OnHome();
+    EXPECT_EQ(m_page->CurrentObject(), nullptr);
+    EXPECT_EQ(Tree().currentItem(), nullptr);
+    CommandState state;
+    ASSERT_TRUE(m_page->OnUpdateCommand(CommandId::kDelete, state));
+    EXPECT_FALSE(state.enabled) << "with nothing shown there is nothing to delete";
+}
+
+TEST_F(CContentsPPTest, TheDeleteKeyDeletesAsCtrlDelDoes) {
+    Select(m_books.gazpacho);
+    m_prompts.QueueAnswer(PromptAnswer::Yes);
+    QTest::keyClick(&Tree(), Qt::Key_Delete);
+    EXPECT_EQ(Item(m_books.gazpacho), nullptr);
+    EXPECT_EQ(m_prompts.Questions().back().text, "Delete the recipe 'Gazpacho'?");
+}
+
+TEST_F(CContentsPPTest, AnItemsTipShowsItsWholeTitleAndABooksFile) {
+    m_books.soups->SetPath("/home/cook/Soups.rcp");
+    const struct {
+        const CRecipeObj* object;
+        QString tip;
+    } cases[] = {
+        {m_books.soups, "Soups\n/home/cook/Soups.rcp"},
+        {m_books.bakes, "Bakes\nNot saved yet"},
+        {m_books.tomato, "Tomato Soup"},
+    };
+    for (const auto& c : cases) {
+        if (QTreeWidgetItem* parent = Item(c.object)->parent()) {
+            parent->setExpanded(true);
+        }
+        const QPoint at = Tree().visualItemRect(Item(c.object)).center();
+        QHelpEvent event(QEvent::ToolTip, at, Tree().viewport()->mapToGlobal(at));
+        QApplication::sendEvent(Tree().viewport(), &event);
+        EXPECT_EQ(QToolTip::text(), c.tip);
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(CContentsPPTest, SortItemsOrdersTheCurrentChapter) {

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,19 @@ TEST_F(CLeftViewTest, TypedPortionsTakeEffectOnlyWhenSound) {
     EXPECT_EQ(PortionText(), "1:4");
 }
 
+TEST_F(CLeftViewTest, APortionThatCannotBeTakenIsRefusedWithAHint) {
+    m_view->show();
+    Type("1:0");
+    EXPECT_TRUE(PortionEdit().Refused());
+    emit PortionEdit().editingFinished();
+    EXPECT_EQ(PortionText(), "1:1");
+    EXPECT_EQ(QToolTip::text(), CPortionCtrl::Hint());
+    EXPECT_FALSE(PortionEdit().Refused());
+    QToolTip::hideText();
+    Type("2:1");
+    EXPECT_FALSE(PortionEdit().Refused());
+}
+
 TEST_F(CLeftViewTest, HistoryButtonsFollowTheDisplayHistory) {
     EXPECT_FALSE(Button("backButton").isEnabled());
     EXPECT_FALSE(Button("forwardButton").isEnabled());
@@ -143,8 +157,13 @@ TEST_F(CLeftViewTest, TheActivePageIsOfferedCommandsFirst) {
     EXPECT_FALSE(state.enabled);
     EXPECT_EQ(m_doc.Editing().CurrentObject(), nullptr);
 
+    // The tree follows the page, so only a selection made without showing it
+    // (single-click display off) leaves something for View to show.
     m_view->SetActivePage(CLeftView::ContentsPage);
+    m_settings.m_singleClickDisplay = 0;
     m_doc.Display(nullptr);
+    m_view->Contents().Tree()->setCurrentItem(m_view->Contents().FindItem(m_recipe));
+    EXPECT_EQ(m_doc.CurrentItem(), nullptr);
     ASSERT_TRUE(m_view->OnCommand(CommandId::kViewItem));
     EXPECT_EQ(m_doc.CurrentItem(), m_recipe);
 }

@@ -1,5 +1,6 @@
 // Tests of the real question boxes: a careful question's buttons say what they do and Enter picks the safe one.
 #include "gui/platform/QtUserPrompts.h"
+#include "gui/platform/QtUserFolders.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -55,4 +56,14 @@ TEST(QtUserPrompts, EnterOnACarefulQuestionTakesTheSafeAnswer) {
         BoxWatcher escape(Qt::Key_Escape);
         EXPECT_EQ(prompts.AskCarefully("Again?", c.buttons, PromptIcon::Warning, c.labels), c.safe);
     }
+}
+
+TEST(QtUserPrompts, FileDialogsStartInTheDocumentsFolderThenWhereTheUserLastWas) {
+    QtUserPrompts prompts;
+    EXPECT_EQ(prompts.StartPath({}), QtUserFolders::Documents());
+    EXPECT_EQ(prompts.StartPath("Recipes.rcp"), QtUserFolders::Documents() / "Recipes.rcp");
+    EXPECT_EQ(prompts.StartPath("/srv/books/Soups.rcp"), "/srv/books/Soups.rcp");
+    prompts.Remember("/home/cook/Books/Pies.rcp");
+    EXPECT_EQ(prompts.StartPath({}), "/home/cook/Books");
+    EXPECT_EQ(prompts.StartPath("Recipes.rcp"), "/home/cook/Books/Recipes.rcp");
 }

@@ -1,5 +1,6 @@
 // Tests of the sheets that add and modify recipes, chapters and books, and of the document opening them.
 #include "gui/sheets/RecipeSheets.h"
+#include "gui/platform/QtUserFolders.h"
 
 #include "core/app/BookChecklist.h"
 #include "core/app/CSBDocBase.h"
@@ -14,6 +15,7 @@
 #include "gui/dialogs/CGenericPS.h"
 #include "gui/sheets/CIconPP.h"
 #include "gui/sheets/CRecipeIngredPP.h"
+#include "gui/sheets/CRecipeOwnerPP.h"
 #include "gui/support/QtTestPicture.h"
 #include "support/MemoryProfile.h"
 #include "support/ScriptedPrompts.h"
@@ -211,7 +213,7 @@ TEST_F(RecipeSheetsTest, AddsAChapterToTheChosenBook) {
     EXPECT_TRUE(m_book->Modified());
 }
 
-TEST_F(RecipeSheetsTest, AddsABookToTheWorkspaceAndListsItForTheNextStart) {
+TEST_F(RecipeSheetsTest, AddsABookToTheWorkspaceButLeavesTheStartListUntilItIsSaved) {
     m_sheets.SetRunner([](CGenericPS& sheet) {
         EXPECT_EQ(Child<QLineEdit>(sheet, "title", 0)->text(), "Recipe Book 2");
         Child<QLineEdit>(sheet, "path", 0)->setText("/tmp/party.rcp");
@@ -222,8 +224,43 @@ TEST_F(RecipeSheetsTest, AddsABookToTheWorkspaceAndListsItForTheNextStart) {
     ASSERT_EQ(m_doc.Books().All().size(), 2U);
     EXPECT_EQ(m_doc.Books().All()[1]->Title(), "Party");
     EXPECT_EQ(m_doc.Books().All()[1]->Path(), "/tmp/party.rcp");
-    EXPECT_EQ(m_settings.m_books.back().path, "/tmp/party.rcp");
-    EXPECT_EQ(m_settings.m_books.back().flag, 1U);
+    for (const CSettings::KnownBook& known : m_settings.m_books) {
+        EXPECT_NE(known.path, "/tmp/party.rcp") << "a book without a file would be missing at the next start";
+    }
+}
+
+TEST_F(RecipeSheetsTest, ANewBookOpensInItsTitleAndIsNamedAfterItInTheDocumentsFolder) {
+    m_sheets.SetRunner([](CGenericPS& sheet) {
+        sheet.show();
+        auto* title = Child<QLineEdit>(sheet, "title", 0);
+        EXPECT_EQ(sheet.focusWidget(), title);
+        title->selectAll();
+        QTest::keyClicks(title, "Party: Food");
+        const std::filesystem::path path = Child<QLineEdit>(sheet, "path", 0)->text().toStdString();
+        EXPECT_EQ(path, QtUserFolders::Documents() / "Party_ Food.rcp");
+        Child<QLineEdit>(sheet, "path", 0)->setText(QString::fromStdString((path.parent_path() / "mine.rcp").string()));
+        QTest::keyClicks(Child<QLineEdit>(sheet, "path", 0), "x");
+        QTest::keyClicks(title, "!");
+        EXPECT_EQ(Child<QLineEdit>(sheet, "path", 0)->text().toStdString(), (path.parent_path() / "mine.rcpx").string())
+            << "a path the user typed stays";
+        return PressCancel(sheet);
+    });
+    EXPECT_EQ(m_sheets.BookSheet(nullptr), RecipeSheets::Cancelled);
+}
+
+TEST(CRecipeOwnerPPFileName, RefusedCharactersBecomeUnderscoresAndEmptyTitlesAName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Party Food", "Party Food"},
+        {"Soups/Stews", "Soups_Stews"},
+        {"What? \"Now\"", "What_ _Now_"},
+        {"  ..Hidden.  ", "Hidden"},
+        {"", "RecipeBook"},
+        {"...", "RecipeBook"},
+        {"Crème brûlée", "Crème brûlée"},
+    };
+    for (const auto& [title, name] : cases) {
+        EXPECT_EQ(CRecipeOwnerPP::FileNameFor(title), name) << title;
+    }
 }
 
 TEST_F(RecipeSheetsTest, ABookNeedsAFileAndAUniqueName) {
