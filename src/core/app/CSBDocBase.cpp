@@ -52,11 +52,19 @@ void CSBDocBase::DeleteBook(const CRecipeBook& book) {
     }
 }
 
+// A book named relative to the working folder (the command line) is the same
+// book as the start-up list's full path; comparing them as written would
+// open it twice and complain that it is already open.
 CRecipeBook* CSBDocBase::OpenBookFile(const std::filesystem::path& path) {
-    if (m_books.FindBookByPathIgnoringCase(path) != nullptr) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
+    if (error) {
+        full = path;
+    }
+    if (m_books.FindBookByPathIgnoringCase(full) != nullptr) {
         return nullptr;
     }
-    return OpenAndListBookFile(path);
+    return OpenAndListBookFile(full);
 }
 
 CRecipeBook* CSBDocBase::ReopenBookFile(const std::filesystem::path& path) {

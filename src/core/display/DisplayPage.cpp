@@ -29,11 +29,14 @@ std::unique_ptr<CHtmlWriter> DisplayPage::Build(CObject* item, const WorkspaceBo
     return page;
 }
 
+// A page for the screen takes its links and editing from the settings; a page
+// for paper (base not interactive) keeps the base's plain layout.
 PageOptions DisplayPage::Options(const CRecipeObj& object, const PageOptions& base) const {
     PageOptions options = base;
-    options.interactive = true;
-    options.editable = true;
-    options.actionLinks = m_settings.m_showActionLinks != 0;
+    if (base.interactive) {
+        options.editable = true;
+        options.actionLinks = m_settings.m_showActionLinks != 0;
+    }
     options.nutrients = object.Kind() == NodeKind::Recipe && m_settings.m_showNutrientInfo != 0;
     options.perServing = m_settings.m_showPerServing != 0;
     return options;

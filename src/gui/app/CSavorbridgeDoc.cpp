@@ -14,6 +14,7 @@
 #include "gui/wizards/ImportRunner.h"
 #include "gui/wizards/ImportWizard.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
@@ -23,7 +24,12 @@
 
 CSavorbridgeDoc* CSavorbridgeDoc::s_instance = nullptr;
 
-namespace {} // namespace
+namespace {
+
+constexpr int kTimerMargin = 60;
+constexpr int kTimerCascade = 30;
+
+} // namespace
 
 CSavorbridgeDoc::CSavorbridgeDoc(CSettings& settings, UserPrompts& prompts, Profile* profile)
     : CSBDocBase({settings, prompts, m_checklist, profile}), m_profile(profile) {
@@ -152,9 +158,18 @@ void CSavorbridgeDoc::OnExport() {
     }
 }
 
-// Every press opens another timer, so several dishes can be timed at once.
+// Every press opens another timer, so several dishes can be timed at once;
+// each new one sits a step below and right of the last so none hides another.
 void CSavorbridgeDoc::OnTimer() {
     auto* timer = new CKitchenTimer(m_dialogParent);
+    int open = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        open += qobject_cast<const CKitchenTimer*>(window) != nullptr && window->isVisible() ? 1 : 0;
+    }
+    if (m_dialogParent != nullptr) {
+        const QPoint step(kTimerCascade * open, kTimerCascade * open);
+        timer->move(m_dialogParent->geometry().topLeft() + QPoint(kTimerMargin, kTimerMargin) + step);
+    }
     timer->show();
 }
 

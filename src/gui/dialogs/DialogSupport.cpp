@@ -16,11 +16,14 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kControlIdProperty = "controlId";
 constexpr int kHelpButtonId = 9;
 constexpr int kPaneTop = 2;
+constexpr int kTitleBarRoom = 32;
 
 LayoutList::Rect ToRect(const QRect& rect) {
     return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
@@ -46,6 +49,22 @@ QRect OnSomeScreen(const QRect& rect) {
     QRect moved = rect;
     moved.moveCenter(primary->availableGeometry().center());
     return moved;
+}
+
+// A dialog larger than the screen (a small laptop screen, or a large scale
+// factor) would hide its OK and Cancel below the edge: it shrinks to the
+// screen, its buttons following the bottom edge, and moves fully onto it.
+// The title bar the window manager adds is left room for.
+QRect FitOnScreen(QRect rect, const QScreen* screen) {
+    if (screen == nullptr) {
+        return rect;
+    }
+    const QRect available = screen->availableGeometry().adjusted(0, kTitleBarRoom, 0, 0);
+    rect.setWidth(std::min(rect.width(), available.width()));
+    rect.setHeight(std::min(rect.height(), available.height()));
+    rect.moveLeft(std::clamp(rect.left(), available.left(), available.right() + 1 - rect.width()));
+    rect.moveTop(std::clamp(rect.top(), available.top(), available.bottom() + 1 - rect.height()));
+    return rect;
 }
 
 } // namespace
@@ -146,11 +165,14 @@ void DialogSupport::RestoreOrStoreRectangle() {
         return;
     }
     m_initialised = true;
+    if (m_window->isWindow()) {
+        m_window->setGeometry(FitOnScreen(m_window->geometry(), m_window->screen()));
+    }
     if (m_profile == nullptr) {
         return;
     }
     if (const auto rect = DialogPlacement::Read(*m_profile, m_templateId)) {
-        m_window->setGeometry(OnSomeScreen(FromRect(*rect)));
+        m_window->setGeometry(FitOnScreen(OnSomeScreen(FromRect(*rect)), m_window->screen()));
         m_restored = true;
     }
     m_tracking = true;

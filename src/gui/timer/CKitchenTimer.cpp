@@ -17,6 +17,7 @@ namespace {
 constexpr int kMaxMinutes = 999;
 constexpr int kDefaultMinutes = 5;
 constexpr int kDisplayPoints = 28;
+constexpr int kMinimumWidth = 280;
 constexpr qint64 kMsPerSecond = 1000;
 constexpr qint64 kSecondsPerMinute = 60;
 
@@ -29,6 +30,7 @@ CKitchenTimer::CKitchenTimer(QWidget* parent)
     setObjectName("kitchenTimer");
     setWindowTitle("Kitchen Timer");
     setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumWidth(kMinimumWidth);
     m_minutes->setObjectName("minutes");
     m_seconds->setObjectName("seconds");
     m_display->setObjectName("remaining");

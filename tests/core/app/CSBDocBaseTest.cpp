@@ -185,6 +185,18 @@ TEST_F(CSBDocBaseTest, AMissingStartupBookIsOfferedForRemovalFromTheList) {
     }
 }
 
+TEST_F(CSBDocBaseTest, ABookNamedRelativeToTheWorkingFolderIsTheSameBookAsItsFullPath) {
+    const auto full = WriteBook(m_dir, "same.rcp", 3);
+    const auto doc = NewDoc();
+    ASSERT_NE(doc->OpenBookFile(full), nullptr);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_dir.Path());
+    EXPECT_EQ(doc->OpenBookFile("./same.rcp"), nullptr);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(doc->Books().All().size(), 1U);
+    EXPECT_TRUE(m_prompts.Texts().empty()) << "no complaint about an identical book";
+}
+
 TEST_F(CSBDocBaseTest, ANewBookIsRememberedForTheNextStartOnlyOnceSaved) {
     const auto doc = NewDoc();
     CRecipeBook fresh(7);

@@ -60,4 +60,22 @@ TEST(DisplayPageTest, NutrientsOnlyForRecipesAndWhenShown) {
     EXPECT_FALSE(page.Options(recipe, {}).nutrients);
 }
 
+TEST(DisplayPageTest, APageForPaperHasNeitherNavigationNorActionLinks) {
+    CSettings settings;
+    CRecipeBook book(2);
+    book.SetTitle("Family");
+    CRecipe& recipe = book.AddRecipe(std::make_unique<CRecipe>());
+    recipe.SetTitle("Soup");
+    const DisplayPage page(settings, nullptr, {});
+    const PageOptions paper = page.Options(recipe, PageOptions::Export(0));
+    EXPECT_FALSE(paper.interactive);
+    EXPECT_FALSE(paper.actionLinks);
+    EXPECT_FALSE(paper.editable);
+    const std::string screen = Html(&recipe, {}, settings);
+    const std::string printed = page.Build(&recipe, {}, PageOptions::Export(0))->GetHtml();
+    EXPECT_NE(screen.find("VIEW#"), std::string::npos);
+    EXPECT_EQ(printed.find("VIEW#"), std::string::npos);
+    EXPECT_NE(printed.find("Soup"), std::string::npos);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -128,4 +129,18 @@ TEST_F(CGenericPSTest, F1OnAControlOfAPageShowsItsQuickHelp) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->Text(), "Click to cancel the changes and close the dialog.");
     note->close();
+}
+
+TEST_F(CGenericPSTest, ASheetLargerThanTheScreenShrinksOntoItWithItsButtonsInSight) {
+    CGenericPS sheet(800, "Recipe Properties", m_profile);
+    auto* page = new ListPage(801, true);
+    page->resize(3000, 2500);
+    sheet.AddPage(page, "Pictures");
+    sheet.show();
+    const QRect screen = sheet.screen()->availableGeometry();
+    EXPECT_LE(sheet.width(), screen.width());
+    EXPECT_LE(sheet.height(), screen.height());
+    EXPECT_TRUE(screen.contains(sheet.geometry())) << "the whole sheet is on the screen";
+    const QPushButton* ok = sheet.findChild<QPushButton*>("ok");
+    EXPECT_LE(ok->geometry().bottom(), sheet.height()) << "OK stays inside the shrunken sheet";
 }
