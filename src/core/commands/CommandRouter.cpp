@@ -14,6 +14,7 @@ CommandState CommandRouter::State(int id) const {
     for (CommandTarget* target : m_targets()) {
         CommandState state;
         if (target != nullptr && target->OnUpdateCommand(id, state)) {
+            state.claimed = true;
             return state;
         }
     }

@@ -5,6 +5,9 @@
 struct CommandState {
     bool enabled = false;
     bool checked = false;
+    // Some part of the program answered for the command; a command nobody
+    // answers for belongs to a part this version does not have.
+    bool claimed = false;
 };
 
 // A part of the program that may handle commands. The main window offers each

@@ -25,6 +25,21 @@ QString MenuText(std::string_view text) {
     return keys.empty() ? label : label + '\t' + Text(keys);
 }
 
+constexpr const char* kMissingPart = "not available in this version of Savorbridge";
+constexpr const char* kMissingPartNote = "Not available in this version of Savorbridge.";
+
+// A greyed command whose part is not in this version says so, in its tooltip
+// and in the status bar, rather than leave the user guessing.
+void ExplainMissingPart(QAction& action, int id, bool claimed) {
+    const CommandTable::Command* command = CommandTable::Find(id);
+    const QString own = command != nullptr ? QString::fromStdString(CommandTable::ToolTip(command->text)) : QString();
+    const QString tip = claimed ? own : own + " (" + kMissingPart + ")";
+    if (action.toolTip() != tip) {
+        action.setToolTip(tip);
+        action.setStatusTip(claimed ? QString() : QString(kMissingPartNote));
+    }
+}
+
 } // namespace
 
 CommandActions::CommandActions(QMainWindow& window, Route route)
@@ -152,6 +167,7 @@ void CommandActions::Update(const StateOf& stateOf) {
     for (const auto& [id, action] : m_actions) {
         const CommandState state = stateOf(id);
         action->setEnabled(state.enabled);
+        ExplainMissingPart(*action, id, state.claimed);
         if (state.checked && !action->isCheckable()) {
             action->setCheckable(true);
         }

@@ -60,6 +60,8 @@ TEST(CommandRouterTest, StateComesFromTheFirstClaimAndUnclaimedIsDisabled) {
     const CommandState unclaimed = router.State(7);
     EXPECT_FALSE(unclaimed.enabled);
     EXPECT_FALSE(unclaimed.checked);
+    EXPECT_FALSE(unclaimed.claimed);
+    EXPECT_TRUE(router.State(1).claimed);
 }
 
 } // namespace

@@ -191,9 +191,9 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
 }
 
 TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
-    for (const int id : {kNewMenu, kOptions, kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp,
-                         kNutrientDatabase, kPrintSetup, kPalmExportBook, kPocketPcExportInventory,
-                         kAddInventoryToShoppingList, kNewInventoryItem, kWebStop}) {
+    for (const int id :
+         {kNewMenu, kOptions, kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp, kNutrientDatabase, kPrintSetup,
+          kPalmExportBook, kPocketPcExportInventory, kAddInventoryToShoppingList, kNewInventoryItem, kWebStop}) {
         EXPECT_FALSE(m_frame.State(id).enabled) << id;
         EXPECT_FALSE(ActionOf(id).isEnabled()) << id;
         EXPECT_FALSE(m_frame.Route(id)) << id;
@@ -205,6 +205,14 @@ TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
     }
     EXPECT_FALSE(ActionOf(kSave).isEnabled());
     EXPECT_FALSE(ActionOf(kSaveAs).isEnabled());
+}
+
+TEST_F(CMainFrameCommandsTest, AGreyedCommandOfAMissingPartSaysSoAndAGreyedBuiltOneDoesNot) {
+    m_frame.UpdateCommandStates();
+    EXPECT_TRUE(ActionOf(kNewMenu).toolTip().contains("not available in this version")) << "nobody answers New Menu";
+    EXPECT_FALSE(ActionOf(kSave).isEnabled());
+    EXPECT_FALSE(ActionOf(kSave).toolTip().contains("not available")) << "Save is built, only idle";
+    EXPECT_FALSE(ActionOf(kOpen).toolTip().contains("not available"));
 }
 
 TEST_F(CMainFrameCommandsTest, PageLinkToAPartNotBuiltIsOnlyNoted) {
