@@ -14,9 +14,9 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
