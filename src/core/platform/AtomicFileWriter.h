@@ -7,6 +7,9 @@
 // A file written piece by piece into a temporary file beside the target and
 // renamed over it by Commit once every byte is on disk. Destroying the writer
 // without a commit removes the temporary file and leaves the target alone.
+// A target that is a symbolic link stays one: the file it leads to is the one
+// replaced. The new file keeps the permission bits, and where the process may,
+// the owner and group of the file it replaces.
 class AtomicFileWriter {
 public:
     // Throws FileError.
@@ -29,7 +32,10 @@ public:
 private:
     void Discard();
 
+    // The path as the caller named it, for messages.
     std::filesystem::path m_target;
+    // The file really replaced, at the end of any symbolic links.
+    std::filesystem::path m_destination;
     std::filesystem::path m_temporary;
     int m_fd = -1;
     // The temporary file is complete and closed, waiting for its rename.
