@@ -74,6 +74,18 @@ CRecipeBook* CSBDocBase::ReopenBookFile(const std::filesystem::path& path) {
     return OpenAndListBookFile(path);
 }
 
+void CSBDocBase::OfferToReloadChangedBooks() {
+    for (CRecipeBook* book : m_books.BooksToOfferForReload()) {
+        m_books.ReloadOffered(*book);
+        const PromptAnswer answer = Prompts().AskCarefully(FormatMessage(kReloadQuestion, {book->Path().string()}),
+                                                           PromptButtons::YesNo, PromptIcon::Question, kReloadLabels);
+        if (answer == PromptAnswer::Yes) {
+            const std::filesystem::path path = book->Path();
+            ReopenBookFile(path);
+        }
+    }
+}
+
 CRecipeBook* CSBDocBase::OpenAndListBookFile(const std::filesystem::path& path) {
     CRecipeBook* book = ReadBookIntoWorkspace(path);
     if (book != nullptr) {

@@ -41,6 +41,9 @@ public:
     static constexpr const char* kMissingBookQuestion =
         "The recipe book '%s' was open when Savorbridge last closed, but its file is no longer there.\n\n"
         "Stop opening it at start?";
+    static constexpr const char* kReloadQuestion =
+        "The recipe book file '%s' was changed by another program.\n\nReload the book from its file?";
+    static inline const PromptLabels kReloadLabels{"Reload", "Keep This Version", {}};
 
     explicit CSBDocBase(Services services);
     virtual ~CSBDocBase();
@@ -81,6 +84,9 @@ public:
     // Imports recipe text files into the open books (the shell runs the
     // import with its dialogs); here the user is told it cannot be done.
     virtual void ImportTextFiles(const std::vector<std::filesystem::path>& paths);
+    // Offers to read again each book without unsaved changes whose file
+    // another program changed; asked when the window comes back to the user.
+    void OfferToReloadChangedBooks();
     // Asked before the program closes; false keeps it open.
     bool CanCloseFrame();
 

@@ -93,6 +93,9 @@ std::unique_ptr<CRecipeBook> WorkspaceBooks::ReadBookFile(const std::filesystem:
 }
 
 CRecipeBook* WorkspaceBooks::AddBookFile(const std::filesystem::path& path) {
+    // Taken before reading: a change made while the book is read then counts
+    // as a change on disk, never the other way round.
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
     RecipeBookFile::Loaded loaded = LoadBook(path);
     if (loaded.book == nullptr) {
         return nullptr;
@@ -104,7 +107,9 @@ CRecipeBook* WorkspaceBooks::AddBookFile(const std::filesystem::path& path) {
     if (RecipeBookFile::NeedsUpgrade(loaded.fileVersion)) {
         loaded.book->SetModified(true);
     }
-    return &AppendBook(std::move(loaded.book));
+    CRecipeBook& added = AppendBook(std::move(loaded.book));
+    m_versions.Remember(added, path, stamp);
+    return &added;
 }
 
 bool WorkspaceBooks::WriteBookFile(CRecipeBook& book, const std::optional<std::filesystem::path>& path) {
@@ -113,7 +118,7 @@ bool WorkspaceBooks::WriteBookFile(CRecipeBook& book, const std::optional<std::f
         return false;
     }
     try {
-        RecipeBookFile::Save(book, target, {});
+        m_versions.Remember(book, target, RecipeBookFile::Save(book, target, {}));
     } catch (const FileError&) {
         m_files.ReportError(WorkspaceFiles::kCannotWrite, target);
         return false;
@@ -173,6 +178,7 @@ std::unique_ptr<CRecipeBook> WorkspaceBooks::RemoveBook(const CRecipeBook& book)
     }
     auto removed = std::move(*found);
     m_books.erase(found);
+    m_versions.Forget(book);
     return removed;
 }
 
@@ -244,7 +250,7 @@ bool WorkspaceBooks::SaveChosenBooks(Naming naming, SaveAsTarget target) {
         }
         // A new book has no file yet; from it on every book is saved under a chosen name.
         chooseName = chooseName || books[i]->Path().empty();
-        const bool saved = chooseName ? SaveBookAs(*books[i], target) : WriteBookFile(*books[i]);
+        const bool saved = chooseName ? SaveBookAs(*books[i], target) : SaveToOwnFile(*books[i]);
         allSaved = allSaved && saved;
     }
     return allSaved;
@@ -309,7 +315,34 @@ bool WorkspaceBooks::AgreeToClose(CRecipeBook& book) {
     if (answer != PromptAnswer::Yes) {
         return true;
     }
-    return book.Path().empty() ? SaveBookAs(book, SaveAsTarget::BookFile) : WriteBookFile(book);
+    return book.Path().empty() ? SaveBookAs(book, SaveAsTarget::BookFile) : SaveToOwnFile(book);
+}
+
+// Another program's change to the file is the user's work too: it is never
+// replaced without asking, and the safe answer keeps it.
+bool WorkspaceBooks::SaveToOwnFile(CRecipeBook& book) {
+    if (!m_versions.ChangedOnDisk(book)) {
+        return WriteBookFile(book);
+    }
+    switch (m_prompts.AskCarefully(FormatMessage(kChangedOnDiskQuestion, {book.Path().string()}),
+                                   PromptButtons::YesNoCancel, PromptIcon::Warning, kChangedOnDiskLabels)) {
+    case PromptAnswer::Yes:
+        return WriteBookFile(book);
+    case PromptAnswer::No:
+        return SaveBookAs(book, SaveAsTarget::BookFile);
+    default:
+        return false;
+    }
+}
+
+std::vector<CRecipeBook*> WorkspaceBooks::BooksToOfferForReload() const {
+    std::vector<CRecipeBook*> changed;
+    for (const auto& book : m_books) {
+        if (!book->Modified() && m_versions.NewlyChangedOnDisk(*book)) {
+            changed.push_back(book.get());
+        }
+    }
+    return changed;
 }
 
 std::vector<CRecipeBook*> WorkspaceBooks::OpenBooks() const {

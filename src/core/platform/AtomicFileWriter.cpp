@@ -126,6 +126,7 @@ void AtomicFileWriter::Finish() {
         Discard();
         throw error;
     }
+    m_written = FileStamp::OfOpenFile(m_fd);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) {

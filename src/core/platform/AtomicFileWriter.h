@@ -1,7 +1,10 @@
 // A file written piece by piece beside its target and renamed over it only on commit.
 #pragma once
 
+#include "core/platform/FileStamp.h"
+
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 // A file written piece by piece into a temporary file beside the target and
@@ -28,6 +31,10 @@ public:
     // Finishes the file when that is not done yet, then renames it over the
     // target. Throws FileError.
     void Commit();
+    // The stamp the file carries in its place once committed: taken from the
+    // open file, so another program's write right after the rename is not
+    // mistaken for ours. None before Finish.
+    const std::optional<FileStamp>& Written() const { return m_written; }
 
 private:
     void Discard();
@@ -37,6 +44,7 @@ private:
     // The file really replaced, at the end of any symbolic links.
     std::filesystem::path m_destination;
     std::filesystem::path m_temporary;
+    std::optional<FileStamp> m_written;
     int m_fd = -1;
     // The temporary file is complete and closed, waiting for its rename.
     bool m_finished = false;

@@ -17,6 +17,7 @@
 #include "gui/frame/CMainFrame.h"
 #include "gui/navigation/CLeftView.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 
 CSavorbridgeApp::CSavorbridgeApp(Services services, const std::vector<std::string>& arguments,
@@ -89,6 +90,12 @@ void CSavorbridgeApp::CreateMainFrame() {
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(m_frame, &CMainFrame::aboutRequested, this, &CSavorbridgeApp::ShowAbout);
     connect(m_frame, &CMainFrame::installPocketPcRequested, this, &CSavorbridgeApp::InstallToPocketPc);
+    // Coming back from another program is when that program may have changed an open book's file.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && m_doc != nullptr) {
+            m_doc->OfferToReloadChangedBooks();
+        }
+    });
 }
 
 // The navigation pane's first update: the preferences are read, the splash

@@ -2,6 +2,7 @@
 #include "core/app/CSBDocBase.h"
 #include "core/app/BookChecklist.h"
 #include "core/platform/AtomicFile.h"
+#include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 #include "support/ScriptedPrompts.h"
@@ -377,4 +378,114 @@ TEST_F(CSBDocBaseTest, MenuItemsFollowTheirBookOpeningAndClosing) {
     EXPECT_TRUE(doc->History().BackItems().empty());
     book = doc->OpenBookFile(path);
     EXPECT_EQ(items[1].recipe, book->Recipes()[0].get());
+}
+
+namespace {
+
+// Another program (another copy of this one, a sync client) writes the file.
+void ChangeElsewhere(const std::filesystem::path& path, const std::string& title) {
+    CRecipeBook other(99);
+    other.SetTitle(title);
+    RecipeBookFile::Save(other, path, {});
+}
+
+std::string TitleOnDisk(const std::filesystem::path& path) {
+    return RecipeBookFile::Load(path, {nullptr}).book->Title();
+}
+
+} // namespace
+
+TEST_F(CSBDocBaseTest, SavingOverAFileChangedElsewhereAsksAndEachAnswerDoesWhatItSays) {
+    struct Case {
+        const char* name;
+        PromptAnswer answer;
+        bool saved;
+        const char* titleOnDisk;
+        const char* bookFile;
+    };
+    const Case cases[] = {
+        {"overwrite", PromptAnswer::Yes, true, "Mine", "book.rcp"},
+        {"save under another name", PromptAnswer::No, true, "Theirs", "mine.rcp"},
+        {"cancel", PromptAnswer::Cancel, false, "Theirs", "book.rcp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ScriptedPrompts prompts;
+        CSBDocBase doc(CSBDocBase::Services{m_settings, prompts, m_checklist});
+        doc.Books().SetReadOptions({nullptr});
+        const auto path = WriteBook(dir, "book.rcp", 1);
+        CRecipeBook* book = doc.OpenBookFile(path);
+        ASSERT_NE(book, nullptr);
+        ChangeElsewhere(path, "Theirs");
+        book->SetTitle("Mine");
+        book->SetModified(true);
+        prompts.QueueAnswer(c.answer);
+        prompts.QueueFiles({dir / "mine.rcp"});
+
+        EXPECT_EQ(doc.Books().SaveBooks(), c.saved);
+
+        ASSERT_EQ(prompts.Questions().size(), 1U);
+        EXPECT_EQ(prompts.Questions()[0].text, FormatMessage(WorkspaceBooks::kChangedOnDiskQuestion, {path.string()}));
+        EXPECT_EQ(prompts.Questions()[0].labels.yes, "Overwrite");
+        EXPECT_EQ(TitleOnDisk(path), c.titleOnDisk);
+        EXPECT_EQ(book->Path(), dir / c.bookFile);
+        EXPECT_EQ(book->Modified(), !c.saved);
+    }
+}
+
+TEST_F(CSBDocBaseTest, TwoCopiesOfTheProgramNeverOverwriteEachOthersSavesUnasked) {
+    const auto path = WriteBook(m_dir, "shared.rcp", 1);
+    const auto first = NewDoc();
+    ScriptedPrompts otherPrompts;
+    CSBDocBase second(CSBDocBase::Services{m_settings, otherPrompts, m_checklist});
+    second.Books().SetReadOptions({nullptr});
+    CRecipeBook* mine = first->OpenBookFile(path);
+    CRecipeBook* theirs = second.OpenBookFile(path);
+
+    theirs->SetTitle("Theirs");
+    theirs->SetModified(true);
+    ASSERT_TRUE(second.Books().SaveBooks());
+    EXPECT_TRUE(otherPrompts.Questions().empty()) << "the first save of a copy asks nothing";
+
+    mine->SetTitle("Mine");
+    mine->SetModified(true);
+    EXPECT_FALSE(first->Books().SaveBooks()) << "no scripted answer: the question is cancelled";
+    EXPECT_EQ(m_prompts.Questions().size(), 1U);
+    EXPECT_EQ(TitleOnDisk(path), "Theirs");
+
+    m_prompts.QueueAnswer(PromptAnswer::Yes);
+    ASSERT_TRUE(first->Books().SaveBooks());
+    EXPECT_EQ(TitleOnDisk(path), "Mine");
+    mine->SetModified(true);
+    EXPECT_TRUE(first->Books().SaveBooks());
+    EXPECT_EQ(m_prompts.Questions().size(), 2U) << "after its own save the copy knows the file again";
+}
+
+TEST_F(CSBDocBaseTest, AnUnchangedBookWhoseFileChangedIsOfferedForReloadOnce) {
+    const auto path = WriteBook(m_dir, "book.rcp", 1);
+    const auto edited = WriteBook(m_dir, "edited.rcp", 2);
+    const auto doc = NewDoc();
+    doc->OpenBookFile(path);
+    CRecipeBook* busy = doc->OpenBookFile(edited);
+    doc->OfferToReloadChangedBooks();
+    EXPECT_TRUE(m_prompts.Questions().empty()) << "nothing changed yet";
+
+    ChangeElsewhere(path, "Theirs");
+    ChangeElsewhere(edited, "Theirs too");
+    busy->SetModified(true);
+    m_prompts.QueueAnswer(PromptAnswer::No);
+    doc->OfferToReloadChangedBooks();
+    doc->OfferToReloadChangedBooks();
+    ASSERT_EQ(m_prompts.Questions().size(), 1U)
+        << "a book with unsaved changes is left to Save; a kept one is not asked again";
+    EXPECT_EQ(m_prompts.Questions()[0].text, FormatMessage(CSBDocBase::kReloadQuestion, {path.string()}));
+    EXPECT_EQ(doc->Books().FindBookByPath(path)->Title(), "Book");
+
+    ChangeElsewhere(path, "Theirs again");
+    m_prompts.QueueAnswer(PromptAnswer::Yes);
+    doc->OfferToReloadChangedBooks();
+    ASSERT_EQ(m_prompts.Questions().size(), 2U);
+    EXPECT_EQ(doc->Books().FindBookByPath(path)->Title(), "Theirs again");
+    EXPECT_EQ(doc->Books().All().size(), 2U);
 }
