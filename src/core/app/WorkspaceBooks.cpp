@@ -3,6 +3,7 @@
 
 #include "core/app/BookChecklist.h"
 #include "core/app/ObserverSlot.h"
+#include "core/app/RecoveryStore.h"
 #include "core/exporting/ExportMarks.h"
 #include "core/exporting/ExportOptions.h"
 #include "core/exporting/RecipeExporter.h"
@@ -70,6 +71,19 @@ std::filesystem::path SuggestedName(const CRecipeBook& book, WorkspaceBooks::Sav
     return suggested;
 }
 
+// Counts a save under way for as long as it runs, however it ends. The
+// export's progress lets the window handle events, timers among them.
+class SavingScope {
+public:
+    explicit SavingScope(int& saving) : m_saving(saving) { ++m_saving; }
+    ~SavingScope() { --m_saving; }
+    SavingScope(const SavingScope&) = delete;
+    SavingScope& operator=(const SavingScope&) = delete;
+
+private:
+    int& m_saving;
+};
+
 } // namespace
 
 WorkspaceBooks::WorkspaceBooks(CSettings& settings, UserPrompts& prompts, BookChecklist& checklist,
@@ -118,10 +132,14 @@ bool WorkspaceBooks::WriteBookFile(CRecipeBook& book, const std::optional<std::f
         return false;
     }
     try {
+        const SavingScope saving(m_saving);
         m_versions.Remember(book, target, RecipeBookFile::Save(book, target, {}));
     } catch (const FileError&) {
         m_files.ReportError(WorkspaceFiles::kCannotWrite, target);
         return false;
+    }
+    if (m_recovery != nullptr) {
+        m_recovery->Discard(book);
     }
     if (target == book.Path()) {
         // A book enters the list of books opened at start once it has a file:
@@ -168,6 +186,12 @@ CRecipeBook& WorkspaceBooks::NewBook(const CRecipeObj& pattern, const std::files
 CRecipeBook& WorkspaceBooks::AppendBook(std::unique_ptr<CRecipeBook> book) {
     m_books.push_back(std::move(book));
     return *m_books.back();
+}
+
+CRecipeBook& WorkspaceBooks::AppendRestoredBook(std::unique_ptr<CRecipeBook> book) {
+    CRecipeBook& added = AppendBook(std::move(book));
+    m_versions.Remember(added, added.Path(), FileStamp::Of(added.Path()));
+    return added;
 }
 
 std::unique_ptr<CRecipeBook> WorkspaceBooks::RemoveBook(const CRecipeBook& book) {
@@ -368,6 +392,7 @@ bool WorkspaceBooks::ExportBookAs(CRecipeBook& book, const std::filesystem::path
 bool WorkspaceBooks::ExportRecipes(const std::vector<CRecipeBook*>& books, const ExportOptions& options) {
     ExportProgress progress(m_exportProgress);
     RecipeExporter::Outcome outcome = RecipeExporter::Outcome::Written;
+    const SavingScope saving(m_saving);
     try {
         outcome = RecipeExporter(m_settings, m_exportUnits).ExportRecipes(books, options, progress);
     } catch (const FileError& error) {

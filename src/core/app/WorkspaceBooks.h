@@ -17,6 +17,7 @@
 #include <vector>
 
 class BookChecklist;
+class RecoveryStore;
 class CSettings;
 class ObserverSlot;
 class UnitTables;
@@ -65,6 +66,11 @@ public:
     // a file that cannot be written. True when the export was written.
     bool ExportRecipes(const std::vector<CRecipeBook*>& books, const ExportOptions& options);
 
+    // Where a saved book's recovery copy is dropped; none keeps no copies.
+    void SetRecovery(RecoveryStore* recovery) { m_recovery = recovery; }
+    // A book file or an export is being written: no recovery copy now.
+    bool Saving() const { return m_saving > 0; }
+
     const List& All() const { return m_books; }
     // A book read for the caller, not added; the user is told what went wrong.
     std::unique_ptr<CRecipeBook> ReadBookFile(const std::filesystem::path& path);
@@ -79,6 +85,9 @@ public:
     CRecipeBook* FindBookByTitle(const std::string& title) const;
     CRecipeBook& NewBook(const CRecipeObj& pattern, const std::filesystem::path& path);
     CRecipeBook& AppendBook(std::unique_ptr<CRecipeBook> book);
+    // A book restored from its recovery copy: its file, as it is now, is the
+    // version a later save must not overwrite unasked.
+    CRecipeBook& AppendRestoredBook(std::unique_ptr<CRecipeBook> book);
     std::unique_ptr<CRecipeBook> RemoveBook(const CRecipeBook& book);
     bool IsOpen(const CRecipeBook* book) const;
     bool AnyBookModified() const;
@@ -123,5 +132,7 @@ private:
     RecipeBookFile::ReadOptions m_readOptions;
     const UnitTables* m_exportUnits = nullptr;
     ExportProgress::Callback m_exportProgress;
+    RecoveryStore* m_recovery = nullptr;
+    int m_saving = 0;
     List m_books;
 };

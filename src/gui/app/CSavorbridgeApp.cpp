@@ -38,6 +38,7 @@ bool CSavorbridgeApp::InitInstance() {
     if (!m_commandLine.file.empty()) {
         m_doc->OpenBookFile(m_commandLine.file);
     }
+    StartRecovery();
     m_frame->UpdateTitle();
     m_frame->repaint();
     m_doc->LoadMenuFileAtStart();
@@ -46,6 +47,10 @@ bool CSavorbridgeApp::InitInstance() {
 }
 
 void CSavorbridgeApp::ExitInstance() {
+    m_recoveryTimer.stop();
+    if (m_doc != nullptr) {
+        m_doc->EndRecovery();
+    }
     m_upgradeCheck.reset();
     CSplashWnd::HideSplash();
     delete m_frame;
@@ -119,6 +124,15 @@ void CSavorbridgeApp::FirstRunOrUpgradeCheck() {
     m_upgradeCheck = std::make_unique<UpgradeCheck>(m_services.http, m_services.profile, m_services.prompts,
                                                     [this] { m_frame->ShowWebView(); });
     m_upgradeCheck->Start();
+}
+
+// After the start-up books: a restored book replaces the older version of
+// its file that start-up opened.
+void CSavorbridgeApp::StartRecovery() {
+    constexpr int kLookEveryMs = 30 * 1000;
+    m_doc->OfferLeftovers(m_doc->StartRecovery(m_clock, static_cast<int>(QCoreApplication::applicationPid())));
+    connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { m_doc->KeepRecoveryCopies(); });
+    m_recoveryTimer.start(kLookEveryMs);
 }
 
 void CSavorbridgeApp::ShowAbout() {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "core/app/StartupCommandLine.h"
+#include "core/platform/Clock.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -57,6 +59,7 @@ private:
     void CreateMainFrame();
     void OnFirstUpdate();
     void FirstRunOrUpgradeCheck();
+    void StartRecovery();
     void ShowAbout();
 
     Services m_services;
@@ -68,4 +71,7 @@ private:
     std::unique_ptr<Nutrient::PortionUnits> m_portionUnits;
     CMainFrame* m_frame = nullptr;
     std::unique_ptr<UpgradeCheck> m_upgradeCheck;
+    SystemClock m_clock;
+    // Looks often; the workspace writes recovery copies only every few minutes.
+    QTimer m_recoveryTimer;
 };

@@ -9,7 +9,9 @@
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -488,4 +490,120 @@ TEST_F(CSBDocBaseTest, AnUnchangedBookWhoseFileChangedIsOfferedForReloadOnce) {
     ASSERT_EQ(m_prompts.Questions().size(), 2U);
     EXPECT_EQ(doc->Books().FindBookByPath(path)->Title(), "Theirs again");
     EXPECT_EQ(doc->Books().All().size(), 2U);
+}
+
+namespace {
+
+// Above any process id the system hands out: a run whose process is gone.
+constexpr int kCrashedRun = 2'000'000'000;
+
+class SetClock : public Clock {
+public:
+    std::time_t Now() const override { return m_now; }
+    std::time_t m_now = 1'000'000;
+};
+
+std::size_t RecoveryCopies(const TempDir& dataFolder) {
+    std::error_code error;
+    std::size_t copies = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(dataFolder / RecoveryStore::kFolderName, error)) {
+        copies += entry.path().extension() == ".rcp" ? 1 : 0;
+    }
+    return copies;
+}
+
+} // namespace
+
+TEST_F(CSBDocBaseTest, UnsavedWorkOfACrashedRunIsOfferedAndEachAnswerDoesWhatItSays) {
+    struct Case {
+        const char* name;
+        PromptAnswer answer;
+        const char* titleOpen;
+        bool offeredAgain;
+    };
+    const Case cases[] = {
+        {"restore", PromptAnswer::Yes, "Unsaved", false},
+        {"discard the changes", PromptAnswer::No, "Book", false},
+        {"later", PromptAnswer::Cancel, "Book", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = WriteBook(m_dir, "book.rcp", 1);
+        SetClock clock;
+        {
+            const auto crashed = NewDoc();
+            crashed->StartRecovery(clock, kCrashedRun);
+            CRecipeBook* book = crashed->OpenBookFile(path);
+            book->SetTitle("Unsaved");
+            book->SetModified(true);
+            crashed->KeepRecoveryCopies();
+            // The program dies here: no clean exit.
+        }
+        ScriptedPrompts prompts;
+        CSBDocBase next(CSBDocBase::Services{m_settings, prompts, m_checklist});
+        next.Books().SetReadOptions({nullptr});
+        next.OpenBookFile(path);
+        const auto leftovers = next.StartRecovery(clock, ::getpid());
+        ASSERT_EQ(leftovers.size(), 1U);
+        prompts.QueueAnswer(c.answer);
+        next.OfferLeftovers(leftovers);
+
+        ASSERT_EQ(prompts.Questions().size(), 1U);
+        EXPECT_EQ(prompts.Questions()[0].text, FormatMessage(CSBDocBase::kRestoreQuestion, {"Unsaved", path.string()}));
+        ASSERT_EQ(next.Books().All().size(), 1U) << "the restored book replaces its file's older version";
+        EXPECT_EQ(next.Books().All()[0]->Title(), c.titleOpen);
+        EXPECT_EQ(TitleOnDisk(path), "Book") << "the book's file is never touched";
+        EXPECT_EQ(next.StartRecovery(clock, ::getpid()).size(), c.offeredAgain ? 1U : 0U);
+        EXPECT_EQ(RecoveryCopies(m_dir), c.answer == PromptAnswer::No ? 0U : 1U);
+        next.EndRecovery();
+        RecoveryStore(m_dir.Path(), clock, kCrashedRun).CleanExit();
+    }
+}
+
+TEST_F(CSBDocBaseTest, ARecoveryCopyGoesWhenItsBookIsSavedOrClosedUnsaved) {
+    struct Case {
+        const char* name;
+        std::function<void(CSBDocBase&, CRecipeBook&)> end;
+    };
+    const Case cases[] = {
+        {"saved", [](CSBDocBase& doc, CRecipeBook&) { EXPECT_TRUE(doc.Books().SaveBooks()); }},
+        {"closed without saving",
+         [this](CSBDocBase& doc, CRecipeBook& book) {
+             m_prompts.QueueAnswer(PromptAnswer::No);
+             EXPECT_TRUE(doc.DeleteObject(book));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetClock clock;
+        const auto doc = NewDoc();
+        doc->StartRecovery(clock, ::getpid());
+        CRecipeBook* book = doc->OpenBookFile(WriteBook(m_dir, "book.rcp", 1));
+        book->SetModified(true);
+        doc->KeepRecoveryCopies();
+        ASSERT_EQ(RecoveryCopies(m_dir), 1U);
+        c.end(*doc, *book);
+        EXPECT_EQ(RecoveryCopies(m_dir), 0U);
+        doc->EndRecovery();
+    }
+}
+
+TEST_F(CSBDocBaseTest, NoRecoveryCopyIsWrittenWhileAnExportRuns) {
+    SetClock clock;
+    const auto doc = NewDoc();
+    doc->StartRecovery(clock, ::getpid());
+    CRecipeBook* book = doc->OpenBookFile(WriteBook(m_dir, "book.rcp", 1));
+    book->SetModified(true);
+    doc->Books().SetExportProgress([&doc](const std::string&, std::size_t, std::size_t) {
+        doc->KeepRecoveryCopies();
+        return true;
+    });
+    m_prompts.QueueFiles({m_dir / "book.txt"});
+    ASSERT_TRUE(doc->Books().SaveBooksAs());
+    EXPECT_EQ(RecoveryCopies(m_dir), 0U);
+    doc->KeepRecoveryCopies();
+    EXPECT_EQ(RecoveryCopies(m_dir), 1U) << "the copy comes once the export is done";
+    doc->EndRecovery();
+    EXPECT_EQ(RecoveryCopies(m_dir), 0U);
 }
