@@ -6,6 +6,7 @@
 #include "core/model/ArchiveWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
@@ -15,6 +16,11 @@ namespace {
 constexpr int kFirstVersionWithIds = 251;
 // Some versions stored ids raised by this offset; the counter ignores it.
 constexpr std::uint32_t kIdOffset = 0x10000;
+
+std::uint64_t NextEditStamp() {
+    static std::atomic<std::uint64_t> stamps{0};
+    return ++stamps;
+}
 
 std::unique_ptr<CObject> CreateBook() {
     return std::make_unique<CRecipeBook>();
@@ -37,7 +43,7 @@ const ArchiveClass CRecipeBook::s_class("CRecipeBook", &CRecipeObj::s_class, &Cr
 
 CRecipeBook::CRecipeBook() : CRecipeBook(static_cast<std::uint32_t>(std::time(nullptr))) {}
 
-CRecipeBook::CRecipeBook(std::uint32_t id) : CRecipeObj("Recipe Book") {
+CRecipeBook::CRecipeBook(std::uint32_t id) : CRecipeObj("Recipe Book"), m_editStamp(NextEditStamp()) {
     SetId(id);
     SetState(kExpanded, true);
 }
@@ -133,6 +139,13 @@ CRecipe* CRecipeBook::FindRecipe(std::uint32_t id) const {
         }
     }
     return nullptr;
+}
+
+void CRecipeBook::SetModified(bool modified) {
+    m_modified = modified;
+    if (modified) {
+        m_editStamp = NextEditStamp();
+    }
 }
 
 void CRecipeBook::AddFavourite(CRecipe& recipe) {
