@@ -8,23 +8,37 @@
 #include <unordered_map>
 
 RequiredIngredients::RequiredIngredients(const std::vector<CRecipe*>& recipes) : m_recipes(recipes) {
+    // Keyed by the name as written: most lines repeat a name met before, and
+    // finding it costs less than upper-casing it again. The views point into
+    // the recipes, which do not change while this is built.
+    std::unordered_map<std::string_view, std::int64_t> seen;
     std::unordered_map<std::string, std::uint32_t> ids;
     m_firstNeed.reserve(recipes.size() + 1);
     for (const CRecipe* recipe : recipes) {
         m_firstNeed.push_back(m_needs.size());
         for (const auto& line : recipe->Ingredients()) {
-            std::string name = HaveList::RequiredName(line->NameKey());
-            if (name.empty()) {
-                continue;
-            }
-            const auto [found, added] = ids.try_emplace(name, static_cast<std::uint32_t>(m_names.size()));
+            const std::string_view written = line->NameKey();
+            auto [known, added] = seen.try_emplace(written, kNotNeeded);
             if (added) {
-                m_names.push_back(std::move(name));
+                known->second = IdOf(HaveList::RequiredName(written), ids);
             }
-            m_needs.push_back(found->second);
+            if (known->second != kNotNeeded) {
+                m_needs.push_back(static_cast<std::uint32_t>(known->second));
+            }
         }
     }
     m_firstNeed.push_back(m_needs.size());
+}
+
+std::int64_t RequiredIngredients::IdOf(std::string name, std::unordered_map<std::string, std::uint32_t>& ids) {
+    if (name.empty()) {
+        return kNotNeeded;
+    }
+    const auto [found, added] = ids.try_emplace(name, static_cast<std::uint32_t>(m_names.size()));
+    if (added) {
+        m_names.push_back(std::move(name));
+    }
+    return found->second;
 }
 
 std::vector<CRecipe*> RequiredIngredients::Makeable(const HaveList& have) const {

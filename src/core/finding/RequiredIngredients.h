@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CRecipe;
@@ -19,6 +20,11 @@ public:
     std::vector<CRecipe*> Makeable(const HaveList& have) const;
 
 private:
+    static constexpr std::int64_t kNotNeeded = -1;
+
+    // The id of an upper-case required name, new or met before; kNotNeeded for none.
+    std::int64_t IdOf(std::string name, std::unordered_map<std::string, std::uint32_t>& ids);
+
     std::vector<CRecipe*> m_recipes;
     std::vector<std::string> m_names;
     // Recipe i needs the names m_needs[m_firstNeed[i]] up to m_firstNeed[i + 1].

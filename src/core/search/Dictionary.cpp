@@ -2,6 +2,7 @@
 #include "core/search/Dictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <unordered_set>
 
@@ -11,6 +12,13 @@ namespace {
 
 constexpr std::string_view kStopText = "AND FOR ALL ONLY FROM WILL THE ITEM WITHOUT ADD";
 constexpr std::string_view kStrippedCharacters = ",()%\"/";
+constexpr std::array<bool, 256> kStripped = [] {
+    std::array<bool, 256> table{};
+    for (const char c : kStrippedCharacters) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -18,8 +26,8 @@ std::string Dictionary::Upper(std::string_view text) {
     std::string upper(text);
     for (std::size_t i = 0; i < upper.size(); ++i) {
         const auto c = static_cast<unsigned char>(upper[i]);
-        if (c >= 'a' && c <= 'z') {
-            upper[i] = static_cast<char>(c - 'a' + 'A');
+        if (c < 0x80) {
+            upper[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
             continue;
         }
         // The books' text was Windows-1252 once, upper-cased accents and all,
@@ -63,8 +71,13 @@ bool Dictionary::NextToken(std::string_view text, std::size_t& position, std::st
 }
 
 bool Dictionary::AcceptWord(std::string& word) {
-    std::erase_if(word, [](char c) { return kStrippedCharacters.find(c) != std::string_view::npos; });
-    return word.size() > 2 && kStopText.find(word) == std::string_view::npos;
+    // Building the recipe index tests every word of every recipe here, so the
+    // common case (nothing to strip) costs one pass and no erase.
+    const auto stripped = [](char c) { return kStripped[static_cast<unsigned char>(c)]; };
+    if (std::any_of(word.begin(), word.end(), stripped)) {
+        std::erase_if(word, stripped);
+    }
+    return word.size() > 2 && (word.size() > kStopText.size() || kStopText.find(word) == std::string_view::npos);
 }
 
 template <typename Add>
