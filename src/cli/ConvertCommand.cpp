@@ -50,6 +50,11 @@ int ImportText(const std::string& in, const std::string& out, std::ostream& cout
         err << "savorbridge-cli convert: cannot read '" << in << "': " << error.what() << '\n';
         return kExitFailure;
     }
+    if (result.recipes == 0) {
+        err << "savorbridge-cli convert: no recipes were found in '" << in << "' (" << result.unplacedLines
+            << " lines not placed); nothing was written\n";
+        return kExitFailure;
+    }
     if (const int code = SaveBook(book, out, err); code != kExitOk) {
         return code;
     }

@@ -73,4 +73,14 @@ TEST(ConvertText, MissingTextFileFailsWithOneLine) {
     EXPECT_FALSE(std::filesystem::exists(dir / "out.rcp"));
 }
 
+// A file with no recipe the reader recognises is an error, not an empty book.
+TEST(ConvertText, FileWithoutRecipesFailsAndWritesNothing) {
+    TempDir dir;
+    const auto in = dir.Write("letter.mmf", "Dear Jane,\nthe recipes follow next week.\n");
+    const auto result = RunCli("convert " + Quote(in) + " " + Quote(dir / "letter.rcp"));
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("no recipes were found"), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "letter.rcp"));
+}
+
 } // namespace

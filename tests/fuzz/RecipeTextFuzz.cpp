@@ -16,18 +16,6 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-std::size_t RecipeCount(const CRecipeBook& book) {
-    std::size_t count = book.Recipes().size();
-    for (const auto& chapter : book.Chapters()) {
-        count += chapter->Recipes().size();
-    }
-    return count;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const UnitTables units;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -39,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = RecipeTextWriter::BookText(book, 0);
     CRecipeBook again(2);
     const auto result = RecipeTextWalker(units).ReadInto(written, again);
-    if (result.recipes < RecipeCount(book)) {
+    if (result.recipes < book.RecipeCount()) {
         std::abort();
     }
 

@@ -1,6 +1,7 @@
 // The workspace of the running program: its parts, and the work that takes more than one of them.
 #include "core/app/CSBDocBase.h"
 
+#include "core/model/CRecipe.h"
 #include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/quantities/UnitTables.h"
@@ -28,6 +29,13 @@ CRecipeBook* CSBDocBase::ReadBookIntoWorkspace(const std::filesystem::path& path
 void CSBDocBase::RegisterBook(CRecipeBook& book) {
     m_books.AnnounceBook(book);
     m_menus.ResolveAllMenus();
+}
+
+void CSBDocBase::AnnounceImported(CRecipeObj& object) {
+    m_observer->ObjectAdded(object);
+    if (auto* recipe = dynamic_cast<CRecipe*>(&object)) {
+        m_observer->RecipeAnnounced(*recipe);
+    }
 }
 
 void CSBDocBase::DeleteBook(const CRecipeBook& book) {
@@ -94,8 +102,22 @@ void CSBDocBase::OfferToForgetMissingBook(const std::string& path) {
 }
 
 void CSBDocBase::OpenCommand() {
-    if (const auto path = m_books.ChooseBookToOpen()) {
-        OpenBookFile(*path);
+    std::vector<std::filesystem::path> imports;
+    for (const auto& path : m_books.ChooseFilesToOpen()) {
+        if (WorkspaceFiles::IsBookFile(path)) {
+            OpenBookFile(path);
+        } else {
+            imports.push_back(path);
+        }
+    }
+    if (!imports.empty()) {
+        ImportTextFiles(imports);
+    }
+}
+
+void CSBDocBase::ImportTextFiles(const std::vector<std::filesystem::path>& paths) {
+    for (const auto& path : paths) {
+        Prompts().Message(FormatMessage(kImportNotReady, {path.string()}), PromptIcon::Information);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class BookChecklist;
 class CRecipeBook;
@@ -36,6 +37,7 @@ public:
     };
 
     static constexpr int kSaveBeforeExitMessage = 522;
+    static constexpr const char* kImportNotReady = "Importing recipes from '%s' is not available here.";
     static constexpr const char* kMissingBookQuestion =
         "The recipe book '%s' was open when Savorbridge last closed, but its file is no longer there.\n\n"
         "Stop opening it at start?";
@@ -61,6 +63,8 @@ public:
     CRecipeBook* ReadBookIntoWorkspace(const std::filesystem::path& path);
     // A book that just joined the workspace: the panes hear of it and the menus link to its recipes.
     void RegisterBook(CRecipeBook& book);
+    // A chapter or recipe an import just put into an open book: the panes hear of it.
+    void AnnounceImported(CRecipeObj& object);
     // Closes the book: its menu items unlink, the history and the selection
     // forget it, and it is destroyed.
     void DeleteBook(const CRecipeBook& book);
@@ -71,8 +75,12 @@ public:
     // As OpenBookFile, but an open book of the same file is closed and read again.
     CRecipeBook* ReopenBookFile(const std::filesystem::path& path);
     void OpenStartupBooks();
-    // The Open command: asks for a file until it is not one of the open books.
+    // The Open command: asks for files until none is one of the open books;
+    // books are opened, every other file is imported.
     void OpenCommand();
+    // Imports recipe text files into the open books (the shell runs the
+    // import with its dialogs); here the user is told it cannot be done.
+    virtual void ImportTextFiles(const std::vector<std::filesystem::path>& paths);
     // Asked before the program closes; false keeps it open.
     bool CanCloseFrame();
 

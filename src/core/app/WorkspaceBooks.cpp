@@ -17,7 +17,6 @@
 namespace {
 
 constexpr const char* kPalmNotReady = "Saving a recipe book as the handheld database '%s' is not available yet.";
-constexpr const char* kImportNotReady = "Importing recipes from '%s' is not available yet.";
 constexpr const char* kCloseBookQuestion = "Close the recipe book '%s'?\nIts file is kept and can be opened again.";
 const PromptLabels kCloseLabels{"Close", "Cancel", {}};
 constexpr const char* kSaveBeforeCloseQuestion =
@@ -186,11 +185,7 @@ bool WorkspaceBooks::AnyBookModified() const {
 }
 
 void WorkspaceBooks::AnnounceBook(CRecipeBook& book) {
-    std::size_t count = book.Recipes().size();
-    for (const auto& chapter : book.Chapters()) {
-        count += chapter->Recipes().size();
-    }
-    m_observer->RecipeCountAnnounced(count);
+    m_observer->RecipeCountAnnounced(book.RecipeCount());
     for (const auto& recipe : book.Recipes()) {
         m_observer->RecipeAnnounced(*recipe);
     }
@@ -205,24 +200,22 @@ void WorkspaceBooks::AnnounceBook(CRecipeBook& book) {
     m_observer->BookOpened(book);
 }
 
-std::optional<std::filesystem::path> WorkspaceBooks::ChooseBookToOpen() {
-    const std::string filter =
-        DialogFilter(StringTable::Get(kBookFilter)) + ";;" + DialogFilter(WithoutCsv(StringTable::Get(kImportFilter)));
+std::vector<std::filesystem::path> WorkspaceBooks::ChooseFilesToOpen() {
+    const std::string filter = DialogFilter(StringTable::Get(kBookFilter)) + ";;" + TextImportFilter();
     for (;;) {
-        const auto chosen = m_prompts.ChooseFilesToOpen("Open", {filter}, {}, false);
-        if (chosen.empty()) {
-            return std::nullopt;
-        }
-        const std::filesystem::path& path = chosen.front();
-        if (!WorkspaceFiles::IsBookFile(path)) {
-            m_prompts.Message(FormatMessage(kImportNotReady, {path.string()}), PromptIcon::Information);
-            return std::nullopt;
-        }
-        if (FindBookByPathIgnoringCase(path) == nullptr) {
-            return path;
+        const auto chosen = m_prompts.ChooseFilesToOpen("Open", {filter}, {}, true);
+        const bool bookOpen = std::any_of(chosen.begin(), chosen.end(), [this](const auto& path) {
+            return WorkspaceFiles::IsBookFile(path) && FindBookByPathIgnoringCase(path) != nullptr;
+        });
+        if (!bookOpen) {
+            return chosen;
         }
         m_prompts.Message(StringTable::Get(kSameFileNameMessage), PromptIcon::Warning);
     }
+}
+
+std::string WorkspaceBooks::TextImportFilter() {
+    return DialogFilter(WithoutCsv(StringTable::Get(kImportFilter)));
 }
 
 bool WorkspaceBooks::SaveBooks() {

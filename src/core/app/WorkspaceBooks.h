@@ -79,9 +79,12 @@ public:
     // Tells the panes of a book that just joined: its recipes, its favourites, then the book.
     void AnnounceBook(CRecipeBook& book);
 
-    // The Open command's file: asked for until it is not one of the open
-    // books; none when the user cancelled or chose a file of another kind.
-    std::optional<std::filesystem::path> ChooseBookToOpen();
+    // The Open command's files, books and text files to import: asked for
+    // again while a chosen book is one of the open books; none when the user
+    // cancelled.
+    std::vector<std::filesystem::path> ChooseFilesToOpen();
+    // The file-dialog filter of the recipe text files an import reads (CSV is a list format).
+    static std::string TextImportFilter();
     // Save and Save As; false when the user cancelled or a chosen book was not saved.
     bool SaveBooks();
     bool SaveBooksAs(SaveAsTarget target = SaveAsTarget::BookFile);

@@ -15,11 +15,19 @@ bool Contains(std::string_view line, std::string_view word) {
     return line.find(word) != std::string_view::npos;
 }
 
-// Both header styles open with five M characters or a run of hyphens; text
-// that merely mentions the program does not.
+// A banner is a run of five M characters or hyphens that names the program:
+// "Recipe via Meal-Master (tm)", "Meal-Master Export", or the words of
+// another program that wrote the format ("Meal-Master recipe exported by
+// ..."). Collections pasted from mail indent it by a blank or two. Text that
+// merely mentions the program does not open with such a run.
 bool IsMealMasterBanner(std::string_view line) {
-    return (line.starts_with("MMMMM") || line.starts_with("-----")) &&
-           (Contains(line, "Meal-Master (tm)") || Contains(line, "Meal-Master Export"));
+    constexpr std::size_t kMostLeadingBlanks = 3;
+    std::size_t first = 0;
+    while (first < line.size() && first <= kMostLeadingBlanks && line[first] == ' ') {
+        ++first;
+    }
+    const std::string_view rest = line.substr(first);
+    return (rest.starts_with("MMMMM") || rest.starts_with("-----")) && Contains(rest, "Meal-Master");
 }
 
 // "*  Exported from  MasterCook  *", indented with spaces. The program's own

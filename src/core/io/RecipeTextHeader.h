@@ -13,8 +13,8 @@ enum class RecipeTextFormat { Own = 0, MealMaster = 1, MasterCook = 2, NowYoureC
 class RecipeTextHeader {
 public:
     // The format of the recipe whose header this line is: "RECIPE" alone
-    // (the program's own text), a Meal-Master banner ("Meal-Master (tm)" or
-    // "Meal-Master Export"), MasterCook's "Exported from MasterCook" banner,
+    // (the program's own text), a Meal-Master banner (a run of M characters
+    // or hyphens naming Meal-Master, indented by at most three blanks), MasterCook's "Exported from MasterCook" banner,
     // or the line of "@" characters that starts a Now You're Cooking! export.
     static std::optional<RecipeTextFormat> Detect(std::string_view line);
 

@@ -209,11 +209,27 @@ bool SectionFollows(TextLineCursor cursor) {
     return Header::IsMealMasterSection(cursor.Peek());
 }
 
+// Capitals next to small letters are the author's own casing ("Tex-Mex Dip",
+// "McDonald's", "BBQ Ribs"); only a title written all in one case is cased
+// here.
+bool IsAuthorCased(std::string_view title) {
+    bool lower = false;
+    bool upper = false;
+    for (const char c : title) {
+        lower = lower || (c >= 'a' && c <= 'z');
+        upper = upper || (c >= 'A' && c <= 'Z');
+    }
+    return lower && upper;
+}
+
 } // namespace
 
 std::string RecipeTextReader::TitleCase(std::string_view title) {
     title = Header::Trimmed(title);
     std::string cased(title);
+    if (IsAuthorCased(cased)) {
+        return cased;
+    }
     bool raise = true;
     for (char& c : cased) {
         if (raise && c >= 'a' && c <= 'z') {

@@ -49,7 +49,7 @@ public:
     static std::string ReadTextBlock(TextLineCursor& cursor, TextEnd end);
 
     // APPLE PIE and apple pie both become Apple Pie: other programs write
-    // titles in capitals.
+    // titles in capitals. A title in mixed case keeps its letters.
     static std::string TitleCase(std::string_view title);
 
 private:

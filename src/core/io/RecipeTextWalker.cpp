@@ -37,9 +37,10 @@ RecipeTextWalker::Result RecipeTextWalker::ReadInto(std::string_view text, CReci
             cursor.Next();
             ReadRecipe(cursor, line, *format);
         } else {
+            const std::size_t offset = cursor.Offset();
             cursor.Next();
             if (!Header::IsBlank(line) && !IsStrayClosing(line)) {
-                ++m_result.unplacedLines;
+                NoteUnplaced(offset, line);
             }
         }
     }
@@ -59,4 +60,11 @@ void RecipeTextWalker::ReadRecipe(TextLineCursor& cursor, std::string_view heade
         m_book->AddRecipe(std::move(recipe));
     }
     ++m_result.recipes;
+}
+
+void RecipeTextWalker::NoteUnplaced(std::size_t offset, std::string_view line) {
+    ++m_result.unplacedLines;
+    if (m_result.unplaced.size() < kKeptUnplacedLines) {
+        m_result.unplaced.push_back({offset, std::string(line)});
+    }
 }

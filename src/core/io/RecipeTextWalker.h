@@ -4,7 +4,9 @@
 #include "core/io/RecipeTextReader.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class CRecipeBook;
 class CRecipeChapter;
@@ -18,9 +20,20 @@ class UnitTables;
 // other text between recipes are counted and left out.
 class RecipeTextWalker {
 public:
+    // A line that belongs to no recipe, by where it starts in the text.
+    struct UnplacedLine {
+        std::size_t offset = 0;
+        std::string text;
+    };
+
+    // A file of mail archives can hold millions of stray lines: the first
+    // thousand are kept for the user to see, all are counted.
+    static constexpr std::size_t kKeptUnplacedLines = 1000;
+
     struct Result {
         std::size_t recipes = 0;
         std::size_t unplacedLines = 0;
+        std::vector<UnplacedLine> unplaced;
     };
 
     explicit RecipeTextWalker(const UnitTables& units) : m_reader(units) {}
@@ -30,6 +43,7 @@ public:
 
 private:
     void ReadRecipe(TextLineCursor& cursor, std::string_view header, RecipeTextFormat format);
+    void NoteUnplaced(std::size_t offset, std::string_view line);
 
     RecipeTextReader m_reader;
     CRecipeBook* m_book = nullptr;

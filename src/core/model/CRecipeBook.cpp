@@ -127,6 +127,24 @@ std::unique_ptr<CRecipe> CRecipeBook::DetachRecipe(const CRecipe& recipe) {
     return removed;
 }
 
+std::vector<std::unique_ptr<CRecipe>> CRecipeBook::TakeRecipes() {
+    std::vector<std::unique_ptr<CRecipe>> taken = std::move(m_recipes);
+    m_recipes.clear();
+    for (const auto& recipe : taken) {
+        recipe->SetBook(nullptr);
+    }
+    m_modified = m_modified || !taken.empty();
+    return taken;
+}
+
+std::size_t CRecipeBook::RecipeCount() const {
+    std::size_t count = m_recipes.size();
+    for (const auto& chapter : m_chapters) {
+        count += chapter->Recipes().size();
+    }
+    return count;
+}
+
 CRecipe* CRecipeBook::FindRecipe(std::uint32_t id) const {
     for (const auto& recipe : m_recipes) {
         if (recipe->Id() == id) {

@@ -40,10 +40,15 @@ public:
     const std::vector<std::unique_ptr<CRecipe>>& Recipes() const { return m_recipes; }
     CRecipe& AddRecipe(std::unique_ptr<CRecipe> recipe);
     std::unique_ptr<CRecipe> RemoveRecipe(const CRecipe& recipe);
+    // Every recipe of the book, at the top level and in the chapters.
+    std::size_t RecipeCount() const;
     // Top level first, then the chapters.
     CRecipe* FindRecipe(std::uint32_t id) const;
     // Takes a recipe from wherever it sits in this book.
     std::unique_ptr<CRecipe> DetachRecipe(const CRecipe& recipe);
+    // Takes every top-level recipe out at once, in order (removing them one
+    // by one costs a search each); they leave the favourites.
+    std::vector<std::unique_ptr<CRecipe>> TakeRecipes();
 
     const std::vector<CRecipe*>& Favourites() const { return m_favourites; }
     void AddFavourite(CRecipe& recipe);

@@ -58,6 +58,19 @@ CRecipe& CRecipeChapter::AddRecipe(std::unique_ptr<CRecipe> recipe) {
     return *m_recipes.back();
 }
 
+std::vector<std::unique_ptr<CRecipe>> CRecipeChapter::TakeRecipes() {
+    std::vector<std::unique_ptr<CRecipe>> taken = std::move(m_recipes);
+    m_recipes.clear();
+    for (const auto& recipe : taken) {
+        recipe->SetChapter(nullptr);
+        recipe->SetBook(nullptr);
+    }
+    if (m_book != nullptr && !taken.empty()) {
+        m_book->SetModified(true);
+    }
+    return taken;
+}
+
 std::unique_ptr<CRecipe> CRecipeChapter::RemoveRecipe(const CRecipe& recipe) {
     const auto found =
         std::find_if(m_recipes.begin(), m_recipes.end(), [&recipe](const auto& own) { return own.get() == &recipe; });

@@ -33,6 +33,8 @@ public:
     const std::vector<std::unique_ptr<CRecipe>>& Recipes() const { return m_recipes; }
     CRecipe& AddRecipe(std::unique_ptr<CRecipe> recipe);
     std::unique_ptr<CRecipe> RemoveRecipe(const CRecipe& recipe);
+    // Takes every recipe out at once, in order; they leave the book's favourites.
+    std::vector<std::unique_ptr<CRecipe>> TakeRecipes();
     CRecipe* FindRecipe(std::uint32_t id) const;
 
     // A detached copy with the same id, title and introduction.

@@ -11,9 +11,12 @@
 #include "gui/sheets/RecipeSheets.h"
 #include "gui/timer/CKitchenTimer.h"
 #include "gui/wizards/ExportWizard.h"
+#include "gui/wizards/ImportRunner.h"
+#include "gui/wizards/ImportWizard.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QUrl>
@@ -102,7 +105,24 @@ void CSavorbridgeDoc::OnNewMenu() {
 }
 
 void CSavorbridgeDoc::OnImport() {
-    NotAvailableYet("Import");
+    if (m_profile == nullptr) {
+        return;
+    }
+    ImportWizard wizard(*this, *m_profile, m_dialogParent, ImportDialogRunner());
+    if (const auto path = wizard.Run()) {
+        ImportTextFiles({*path});
+    }
+}
+
+void CSavorbridgeDoc::ImportTextFiles(const std::vector<std::filesystem::path>& paths) {
+    ImportRunner(*this, m_dialogParent, ImportDialogRunner()).Run(paths);
+}
+
+std::function<int(QDialog&)> CSavorbridgeDoc::ImportDialogRunner() const {
+    if (m_importDialogRunner) {
+        return m_importDialogRunner;
+    }
+    return [](QDialog& dialog) { return dialog.exec(); };
 }
 
 // The wizard's choices stay for the next run; the marks it set stay on the
@@ -160,6 +180,9 @@ bool CSavorbridgeDoc::OnCommand(int id) {
     case kSaveAs:
         OnSaveAs();
         return true;
+    case kImport:
+        OnImport();
+        return true;
     case kTimer:
         OnTimer();
         return true;
@@ -188,6 +211,7 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
     case kNewChapter:
     case kNewRecipe:
     case kOpen:
+    case kImport:
     case kTimer:
     case kHome:
     case kExport:

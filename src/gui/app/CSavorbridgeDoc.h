@@ -12,6 +12,8 @@
 
 #include <QObject>
 
+class QDialog;
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -53,6 +55,8 @@ public:
     // script its choices here instead of the modal loop.
     using WizardRunner = std::function<bool(ExportWizard&)>;
     void SetExportWizardRunner(WizardRunner runner) { m_exportWizardRunner = std::move(runner); }
+    // How the import's dialogs and its wizard run; tests answer them here.
+    void SetImportDialogRunner(std::function<int(QDialog&)> runner) { m_importDialogRunner = std::move(runner); }
 
     void OnNewBook();
     void OnNewChapter();
@@ -62,6 +66,8 @@ public:
     void OnSave() { Books().SaveBooks(); }
     void OnSaveAs() { Books().SaveBooksAs(); }
     void OnImport();
+    // Open and dropped files that are not books: imported with progress, questions and a report.
+    void ImportTextFiles(const std::vector<std::filesystem::path>& paths) override;
     void OnExport();
     void OnTimer();
     // File > Close: the book on show, asking to save it as closing always does.
@@ -130,6 +136,7 @@ private:
     void ObjectAboutToDelete(CRecipeObj& object) override;
     static void PutOnClipboard(const std::string& text);
     CRecipeBook* BookForNewItems() const;
+    std::function<int(QDialog&)> ImportDialogRunner() const;
     CRecipeChapter* ChapterForNewItems(const CRecipeBook& book) const;
     void RunSheet(const std::function<int(RecipeSheets&)>& open);
     CRecipeChapter* ShownChapter() const;
@@ -145,6 +152,7 @@ private:
     WizardRunner m_exportWizardRunner;
     // The export wizard's choices, kept for the whole run.
     std::optional<ExportWizardState> m_exportState;
+    std::function<int(QDialog&)> m_importDialogRunner;
     CObject* m_current = nullptr;
     int m_portionNumerator = 1;
     int m_portionDenominator = 1;

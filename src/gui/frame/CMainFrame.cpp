@@ -26,10 +26,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -146,6 +149,7 @@ void CMainFrame::CreatePanes() {
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({std::max(FrameGeometry::kMinimumPaneWidth, m_settings.m_leftPaneWidth), kDefaultRightWidth});
     setCentralWidget(m_splitter);
+    setAcceptDrops(true);
     m_left->installEventFilter(this);
     connect(m_left, &CLeftView::commandRequested, this, &CMainFrame::OnPartCommand);
 }
@@ -496,5 +500,43 @@ void CMainFrame::RememberPlacement() {
         frame.y = normal.top();
         frame.xMax = normal.right() + 1;
         frame.yMax = normal.bottom() + 1;
+    }
+}
+
+namespace {
+
+std::vector<std::filesystem::path> LocalFiles(const QMimeData* data) {
+    std::vector<std::filesystem::path> files;
+    if (data == nullptr) {
+        return files;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            files.emplace_back(url.toLocalFile().toStdString());
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).empty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    std::vector<std::filesystem::path> imports;
+    for (const auto& path : LocalFiles(event->mimeData())) {
+        if (WorkspaceFiles::IsBookFile(path)) {
+            m_doc.OpenBookFile(path);
+        } else {
+            imports.push_back(path);
+        }
+    }
+    event->acceptProposedAction();
+    if (!imports.empty()) {
+        m_doc.ImportTextFiles(imports);
     }
 }

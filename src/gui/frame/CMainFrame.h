@@ -82,6 +82,9 @@ signals:
 protected:
     // The workspace decides: unsaved books are offered for saving first.
     void closeEvent(QCloseEvent* event) override;
+    // Files dropped on the window: books are opened, text files imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -86,6 +86,27 @@ TEST_F(CSBDocBaseTest, OpenCommandListsTheBookAndAsksAgainForAFileAlreadyOpen) {
     EXPECT_EQ(doc->Books().All()[1]->Path(), second);
 }
 
+// The shell imports what is not a book; the workspace hands those files over in one go.
+class ImportingDoc : public CSBDocBase {
+public:
+    using CSBDocBase::CSBDocBase;
+    void ImportTextFiles(const std::vector<std::filesystem::path>& paths) override { imported = paths; }
+    std::vector<std::filesystem::path> imported;
+};
+
+TEST_F(CSBDocBaseTest, OpenCommandOpensTheBooksAndHandsEveryOtherFileToTheImport) {
+    const auto book = WriteBook(m_dir, "book.rcp", 1);
+    const auto pies = m_dir.Write("pies.MMF", "");
+    const auto soups = m_dir.Write("soups.txt", "");
+    ImportingDoc doc(CSBDocBase::Services{m_settings, m_prompts, m_checklist});
+    doc.Books().SetReadOptions({nullptr});
+    m_prompts.QueueFiles({pies, book, soups});
+    doc.OpenCommand();
+    ASSERT_EQ(doc.Books().All().size(), 1U);
+    EXPECT_EQ(doc.imported, (std::vector<std::filesystem::path>{pies, soups}));
+    EXPECT_TRUE(m_prompts.Texts().empty());
+}
+
 TEST_F(CSBDocBaseTest, OpenBookFileIgnoresAnOpenFileUnlessReselected) {
     const auto path = WriteBook(m_dir, "book.rcp", 1);
     const auto doc = NewDoc();

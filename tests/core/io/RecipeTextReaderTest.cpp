@@ -119,8 +119,11 @@ TEST(RecipeTextReader, DecodesCodePagesAndCrLfOfOlderFiles) {
         const auto read = ReadRecipeText(ReadFixture(fixture));
         ASSERT_EQ(read.result.recipes, 1u) << fixture;
         const CRecipe& recipe = *read.book->Recipes()[0];
-        EXPECT_EQ(recipe.Title(), "Cr\xC3\xA8me Br\xC3\xBBl\xC3\xA9"
-                                  "e")
+        // The Meal-Master file writes the title in sentence case, which is the author's own.
+        EXPECT_EQ(recipe.Title(), fixture[12] == 'c' ? "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                                       "e"
+                                                     : "Cr\xC3\xA8me Br\xC3\xBBl\xC3\xA9"
+                                                       "e")
             << fixture;
         EXPECT_EQ(IngredientsOf(recipe), (Parts{{"1\xC2\xBD", "C", fixture[12] == 'c' ? "Cream" : "cream"}}))
             << fixture;
@@ -209,19 +212,63 @@ TEST(RecipeTextReader, MealMasterExportOfNowYoureCookingIsReadAsMealMaster) {
     EXPECT_EQ(read.book->Recipes()[0]->Text(), "Toast.");
 }
 
-TEST(RecipeTextReader, TitleCaseRaisesEveryWordAndLowersTheRest) {
+TEST(RecipeTextReader, TitleCaseRaisesTitlesInOneCaseAndKeepsTheAuthorsCasing) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"CHOCOLATE CHIP COOKIES", "Chocolate Chip Cookies"},
         {"o'brien potatoes", "O'brien Potatoes"},
-        {"  mIXed CASE  ", "Mixed Case"},
+        {"TEX-MEX DIP", "Tex-mex Dip"},
         {"", ""},
+        {"CR\xC3\x88ME BR\xC3\x9BL\xC3\x89"
+         "E",
+         "Cr\xC3\x88me Br\xC3\x9Bl\xC3\x89"
+         "e"},
+        // Mixed case is the author's: it is only trimmed.
+        {"  mIXed CASE  ", "mIXed CASE"},
+        {"Bogracs Gulyas (Kettle Goulash)", "Bogracs Gulyas (Kettle Goulash)"},
+        {"Tex-Mex Dip", "Tex-Mex Dip"},
+        {"Smoky BBQ Ribs", "Smoky BBQ Ribs"},
+        {"McDonald's Fries", "McDonald's Fries"},
         {"cr\xC3\xA8me BR\xC3\xBBL\xC3\xA9"
          "E",
-         "Cr\xC3\xA8me Br\xC3\xBBl\xC3\xA9"
-         "e"},
+         "cr\xC3\xA8me BR\xC3\xBBL\xC3\xA9"
+         "E"},
     };
     for (const auto& [title, cased] : cases) {
         EXPECT_EQ(RecipeTextReader::TitleCase(title), cased) << title;
+    }
+}
+
+TEST(RecipeTextReader, RecognisesMealMasterBannersOfOtherWritersAndIndentedOnes) {
+    const std::string body = "\n      Title: Soup\n Categories: Soups\n      Yield: 4 servings\n\n"
+                             "      1 c  Water\n\n  Boil.\n\nMMMMM\n";
+    const std::vector<std::string> banners = {
+        "MMMMM----- Recipe via Meal-Master (tm) v8.06",
+        "---------- Recipe via Meal-Master (tm) v8.02",
+        "MMMMM----------------Meal-Master recipe exported by AnotherProgram-----------------",
+        " ------------- Recipe Extracted from Meal-Master (tm) Database ------",
+        "   MMMMM----- Recipe via Meal-Master (tm) v8.06",
+    };
+    for (const auto& banner : banners) {
+        const auto read = ReadRecipeText(banner + body + banner + body);
+        EXPECT_EQ(Titles(*read.book), (std::vector<std::string>{"Soup", "Soup"})) << banner;
+        EXPECT_EQ(read.result.unplacedLines, 0u) << banner;
+    }
+}
+
+TEST(RecipeTextReader, MentionOfMealMasterInsideARecipeDoesNotSplitIt) {
+    const std::vector<std::string> mentions = {
+        "  Typed into Meal-Master by Jane.",
+        "Meal-Master (tm) users will know this one.",
+        "        ----- Meal-Master tip -----",
+        "Posted to the Meal-Master list ---------",
+    };
+    for (const auto& mention : mentions) {
+        const auto read = ReadRecipeText("MMMMM----- Recipe via Meal-Master (tm) v8.06\n"
+                                         "      Title: Soup\n Categories: Soups\n      Yield: 4 servings\n\n"
+                                         "      1 c  Water\n\n  Boil.\n" +
+                                         mention + "\n  Serve.\n\nMMMMM\n");
+        ASSERT_EQ(Titles(*read.book), (std::vector<std::string>{"Soup"})) << mention;
+        EXPECT_NE(read.book->Recipes()[0]->Text().find("Serve."), std::string::npos) << mention;
     }
 }
 

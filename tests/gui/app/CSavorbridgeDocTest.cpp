@@ -113,7 +113,12 @@ TEST_F(CSavorbridgeDocTest, CommandsOfPartsStillMissingAreDisabled) {
     ASSERT_TRUE(start.m_app.InitInstance());
     CMainFrame& frame = *start.m_app.MainFrame();
     CSavorbridgeDoc& doc = *start.m_app.Document();
-    for (const char* name : {"actionNewMenu", "actionImport", "actionOptions"}) {
+    for (const char* name : {"actionImport", "actionExport"}) {
+        auto* built = frame.findChild<QAction*>(name);
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(built->isEnabled()) << name << " is built";
+    }
+    for (const char* name : {"actionNewMenu", "actionOptions"}) {
         auto* action = frame.findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;
@@ -154,7 +159,7 @@ TEST_F(CSavorbridgeDocTest, ClaimsOnlyTheCommandsItCarriesOut) {
         {CommandId::kTimer, true, true},
         {CommandId::kHome, true, true},
         {CommandId::kNutrientInformation, true, true},
-        {CommandId::kImport, false, false},
+        {CommandId::kImport, true, true},
         {CommandId::kExport, true, true},
         {CommandId::kNewMenu, false, false},
         {CommandId::kOptions, false, false},
@@ -171,6 +176,6 @@ TEST_F(CSavorbridgeDocTest, ClaimsOnlyTheCommandsItCarriesOut) {
     EXPECT_TRUE(doc.OnCommand(CommandId::kNutrientInformation));
     doc.OnUpdateCommand(CommandId::kNutrientInformation, nutrition);
     EXPECT_EQ(nutrition.checked, shown == 0);
-    EXPECT_FALSE(doc.OnCommand(CommandId::kImport));
+    EXPECT_FALSE(doc.OnCommand(CommandId::kOptions));
     start.m_app.ExitInstance();
 }

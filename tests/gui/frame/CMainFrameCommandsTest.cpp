@@ -177,8 +177,8 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
     const int shown = m_settings.m_showNutrientInfo;
     EXPECT_TRUE(m_frame.Route(kNutrientInformation));
     EXPECT_NE(m_settings.m_showNutrientInfo, shown);
-    EXPECT_TRUE(m_frame.Route(kImport));
-    EXPECT_EQ(comment.received, std::vector<int>{kImport});
+    EXPECT_TRUE(m_frame.Route(kNutrientDatabase));
+    EXPECT_EQ(comment.received, std::vector<int>{kNutrientDatabase});
 
     // Without the comment window, the view on the right gets what the rest leave.
     m_frame.SetCommentTarget(nullptr);
@@ -191,7 +191,7 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
 }
 
 TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
-    for (const int id : {kImport, kNewMenu, kOptions, kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp,
+    for (const int id : {kNewMenu, kOptions, kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp,
                          kNutrientDatabase, kPrintSetup, kPalmExportBook, kPocketPcExportInventory,
                          kAddInventoryToShoppingList, kNewInventoryItem, kWebStop}) {
         EXPECT_FALSE(m_frame.State(id).enabled) << id;
@@ -200,7 +200,7 @@ TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
     }
     EXPECT_TRUE(m_prompts.Questions().empty());
     for (const int id :
-         {kNew, kOpen, kNewRecipe, kExport, kTimer, kTabWeb, kInstallPalm, kInstallPocketPc, kAbout, kExit}) {
+         {kNew, kOpen, kImport, kNewRecipe, kExport, kTimer, kTabWeb, kInstallPalm, kInstallPocketPc, kAbout, kExit}) {
         EXPECT_TRUE(ActionOf(id).isEnabled()) << id;
     }
     EXPECT_FALSE(ActionOf(kSave).isEnabled());
