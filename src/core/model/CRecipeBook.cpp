@@ -76,7 +76,7 @@ void CRecipeBook::AssignId(CRecipeObj& node) {
 CRecipeChapter& CRecipeBook::AddChapter(std::unique_ptr<CRecipeChapter> chapter) {
     chapter->SetBook(this);
     m_chapters.push_back(std::move(chapter));
-    m_modified = true;
+    SetModified(true);
     return *m_chapters.back();
 }
 
@@ -88,7 +88,7 @@ std::unique_ptr<CRecipeChapter> CRecipeBook::RemoveChapter(const CRecipeChapter&
                 RemoveFavourite(*recipe);
             }
         }
-        m_modified = true;
+        SetModified(true);
     }
     return removed;
 }
@@ -103,7 +103,7 @@ CRecipe& CRecipeBook::AddRecipe(std::unique_ptr<CRecipe> recipe) {
     recipe->SetChapter(nullptr);
     recipe->SetBook(this);
     m_recipes.push_back(std::move(recipe));
-    m_modified = true;
+    SetModified(true);
     return *m_recipes.back();
 }
 
@@ -111,7 +111,7 @@ std::unique_ptr<CRecipe> CRecipeBook::RemoveRecipe(const CRecipe& recipe) {
     auto removed = TakeFrom(m_recipes, recipe);
     if (removed != nullptr) {
         RemoveFavourite(*removed);
-        m_modified = true;
+        SetModified(true);
     }
     return removed;
 }
@@ -133,7 +133,9 @@ std::vector<std::unique_ptr<CRecipe>> CRecipeBook::TakeRecipes() {
     for (const auto& recipe : taken) {
         recipe->SetBook(nullptr);
     }
-    m_modified = m_modified || !taken.empty();
+    if (!taken.empty()) {
+        SetModified(true);
+    }
     return taken;
 }
 

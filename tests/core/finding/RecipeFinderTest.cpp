@@ -124,8 +124,8 @@ TEST_F(TwoKitchens, IndexFollowsAddedRenamedEditedAndDeletedRecipes) {
     ASSERT_TRUE(finder.HasIndex());
     CRecipeBook& book = *books[0];
 
+    // Adding and removing recipes marks the book by itself, as an import does.
     book.AddRecipe(MakeRecipe("Barley Pilaf", "Simmer the barley."));
-    book.SetModified(true);
     EXPECT_EQ(Found("pilaf", WordMatch::Any, Method::Indexed),
               (std::vector<std::string>{"Barley Pilaf", "Wild Rice Pilaf"}));
 
@@ -138,8 +138,10 @@ TEST_F(TwoKitchens, IndexFollowsAddedRenamedEditedAndDeletedRecipes) {
     EXPECT_EQ(Found("saffron", WordMatch::Any, Method::Indexed), (std::vector<std::string>{"Wild Rice Risotto"}));
 
     book.DetachRecipe(*book.Recipes()[0]);
-    book.SetModified(true);
     EXPECT_TRUE(Found("saffron risotto", WordMatch::Any, Method::Indexed).empty());
+
+    books[1]->Chapters()[0]->AddRecipe(MakeRecipe("Saffron Pilaf", "Steep the saffron."));
+    EXPECT_EQ(Found("saffron", WordMatch::Any, Method::Indexed), (std::vector<std::string>{"Saffron Pilaf"}));
 }
 
 TEST_F(TwoKitchens, IndexFollowsBooksOpenedAndClosed) {
