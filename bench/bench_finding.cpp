@@ -2,6 +2,7 @@
 #include "SyntheticBook.h"
 #include "core/finding/HaveList.h"
 #include "core/finding/RecipeFinder.h"
+#include "core/finding/RecipeIndex.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,22 @@ void BM_BuildWordIndex(benchmark::State& state) {
     state.counters["index_MB"] = static_cast<double>(finder.IndexMemory()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_BuildWordIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The Index page's lists of every recipe and every ingredient, as built when
+// the page comes forward after the books changed.
+void BM_BuildAlphabeticalIndex(benchmark::State& state) {
+    std::vector<CRecipeBook*> books;
+    for (const auto& book : Books()) {
+        books.push_back(book.get());
+    }
+    RecipeIndex index;
+    for (auto _ : state) {
+        index.Rebuild(books);
+        benchmark::DoNotOptimize(index.Ingredients().size());
+    }
+    state.counters["ingredients"] = static_cast<double>(index.Ingredients().size());
+}
+BENCHMARK(BM_BuildAlphabeticalIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_IndexedTwoWordQuery(benchmark::State& state) {
     RecipeFinder finder(Books());

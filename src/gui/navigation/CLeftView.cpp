@@ -7,6 +7,7 @@
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/controls/CMappedBitmapButton.h"
 #include "gui/finding/CFavoritesPP.h"
+#include "gui/finding/CIndexPP.h"
 #include "gui/finding/CSearchPP.h"
 #include "gui/navigation/CContentsPP.h"
 #include "gui/navigation/CPlaceholderPP.h"
@@ -72,6 +73,7 @@ void CLeftView::AddPages() {
     m_pageList[FavoritesPage] = m_favorites;
     m_search = new CSearchPP(m_doc, m_pages);
     m_pageList[SearchPage] = m_search;
+    m_pageList[IndexPage] = new CIndexPP(m_doc, m_pages);
     for (int page = IndexPage; page < PageCount; ++page) {
         if (m_pageList[page] != nullptr) {
             continue;

@@ -7,6 +7,7 @@
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/display/CSBHtmlViewM.h"
 #include "gui/finding/CFavoritesPP.h"
+#include "gui/finding/CIndexPP.h"
 #include "gui/finding/CSearchPP.h"
 #include "gui/navigation/CContentsPP.h"
 #include "gui/navigation/CPortionCtrl.h"
@@ -68,7 +69,8 @@ TEST_F(CLeftViewTest, ShowsTheSixPagesInOrderWithTheirCaptionsAsWritten) {
     EXPECT_EQ(Pages().widget(0), &m_view->Contents());
     EXPECT_EQ(Pages().widget(CLeftView::FavoritesPage), static_cast<QWidget*>(&m_view->Favorites()));
     EXPECT_EQ(Pages().widget(CLeftView::SearchPage), static_cast<QWidget*>(&m_view->Search()));
-    for (const int i : {CLeftView::IndexPage, CLeftView::MenuPage, CLeftView::ShoppingPage}) {
+    EXPECT_NE(qobject_cast<CIndexPP*>(Pages().widget(CLeftView::IndexPage)), nullptr);
+    for (const int i : {CLeftView::MenuPage, CLeftView::ShoppingPage}) {
         auto* note = Pages().widget(i)->findChild<QLabel*>("placeholderNote");
         ASSERT_NE(note, nullptr) << i;
         EXPECT_TRUE(note->text().contains("not available yet"));
