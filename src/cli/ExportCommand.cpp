@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "Usage: savorbridge-cli export BOOK.rcp... --format html|html-frames|rtf|doc|text\n"
+constexpr const char* kUsage = "Usage: savorbridge-cli export BOOK.rcp... --format "
+                               "html|html-frames|rtf|doc|text|mealmaster|mastercook\n"
                                "                              [--chapter REF|--recipe REF]... OUT\n"
                                "REF is a chapter's or recipe's reference (Chp…, Rec…) or its title.\n";
 
@@ -30,9 +31,10 @@ struct Format {
 };
 
 constexpr Format kFormats[] = {
-    {"html", kKindHtml, ".html", false},   {"html-frames", kKindHtml, ".html", true},
-    {"rtf", kKindRichText, ".rtf", false}, {"doc", kKindRichText, ".doc", false},
-    {"text", kKindText, ".txt", false},
+    {"html", kKindHtml, ".html", false},      {"html-frames", kKindHtml, ".html", true},
+    {"rtf", kKindRichText, ".rtf", false},    {"doc", kKindRichText, ".doc", false},
+    {"text", kKindText, ".txt", false},       {"mealmaster", kKindText, ".mmf", false},
+    {"mastercook", kKindText, ".mxp", false},
 };
 
 struct Selection {
@@ -127,9 +129,12 @@ bool MarkRequested(const std::vector<CRecipeBook*>& books, const Request& reques
 // the name must say what the format writes.
 bool OutputFitsFormat(const Request& request, std::ostream& err) {
     const int kind = FileKind(request.out);
-    const bool fits = request.format->kind == kKindText
-                          ? (kind & (kKindHtml | kKindRichText | kKindPalm | kKindNative)) == 0
-                          : (kind & request.format->kind) != 0;
+    // The exchange formats are told apart by their extension alone.
+    const bool sameExchange = RecipeExporter::ExchangeFormatOf("out" + std::string(request.format->extension)) ==
+                              RecipeExporter::ExchangeFormatOf(request.out);
+    const bool fits = sameExchange && (request.format->kind == kKindText
+                                           ? (kind & (kKindHtml | kKindRichText | kKindPalm | kKindNative)) == 0
+                                           : (kind & request.format->kind) != 0);
     if (!fits) {
         err << "savorbridge-cli export: '" << request.out << "' is not a " << request.format->extension
             << " file name for the format " << request.format->name << '\n';

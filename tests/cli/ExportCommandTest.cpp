@@ -21,9 +21,13 @@ TEST(ExportCommand, WritesEachFormatUnderItsOwnName) {
         const char* opening;
     };
     const Case cases[] = {
-        {"html", "Recipes.html", "<html>"}, {"html-frames", "Recipes.html", "<html>"},
-        {"rtf", "Recipes.rtf", "{\\rtf1"},  {"doc", "Recipes.doc", "{\\rtf1"},
+        {"html", "Recipes.html", "<html>"},
+        {"html-frames", "Recipes.html", "<html>"},
+        {"rtf", "Recipes.rtf", "{\\rtf1"},
+        {"doc", "Recipes.doc", "{\\rtf1"},
         {"text", "Recipes.txt", "BOOK\n"},
+        {"mealmaster", "Recipes.mmf", "MMMMM----- Recipe via Meal-Master"},
+        {"mastercook", "Recipes.mxp", "                     *  Exported from  MasterCook  *"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -67,6 +71,8 @@ TEST(ExportCommand, RefusesBadRequestsWithAReason) {
         {"export " + kSample + " --format pdf " + Quote(dir / "x.pdf"), 2, "unknown format 'pdf'"},
         {"export " + kSample + " --format rtf " + Quote(dir / "x.txt"), 2, "is not a .rtf file name"},
         {"export " + kSample + " --format text " + Quote(dir / "x.html"), 2, "is not a .txt file name"},
+        {"export " + kSample + " --format mealmaster " + Quote(dir / "x.txt"), 2, "is not a .mmf file name"},
+        {"export " + kSample + " --format text " + Quote(dir / "x.mxp"), 2, "is not a .txt file name"},
         {"export " + kSample + " --format text --chapter Nowhere " + Quote(dir / "x.txt"), 1, "no chapter 'Nowhere'"},
         {"export " + Quote(dir / "missing.rcp") + " --format text " + Quote(dir / "x.txt"), 1, "missing.rcp"},
         {"export " + kSample + " --format text --recipe", 2, "--recipe needs a value"},

@@ -7,11 +7,17 @@
 #include "core/exporting/ExportWalk.h"
 #include "core/exporting/FileKind.h"
 #include "core/exporting/HtmlExport.h"
+#include "core/io/MasterCookWriter.h"
+#include "core/io/MealMasterWriter.h"
 #include "core/io/RecipeTextWriter.h"
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"
 #include "core/model/CRecipeChapter.h"
+#include "core/quantities/UnitTables.h"
 #include "core/render/CRtfWriter.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -68,7 +74,45 @@ void RecipeExporter::Build(int kind, const std::vector<CRecipeBook*>& books, con
         files.Add(options.path, RichText(books, options, progress));
         return;
     }
+    const ExchangeFormat exchange = ExchangeFormatOf(options.path);
+    if (exchange != ExchangeFormat::None) {
+        files.Add(options.path, ExchangeRecipes(books, exchange, progress));
+        return;
+    }
     files.Add(options.path, RecipeText(books, options, progress));
+}
+
+// Other programs' formats hold recipes only: the books and chapters around
+// them are left out, their recipes written one after another.
+std::string RecipeExporter::ExchangeRecipes(const std::vector<CRecipeBook*>& books, ExchangeFormat format,
+                                            ExportProgress& progress) const {
+    const UnitTables fallback;
+    const UnitTables& units = m_units != nullptr ? *m_units : fallback;
+    const MealMasterWriter mealMaster(units);
+    const MasterCookWriter masterCook(units);
+    std::string out;
+    ForEachMarked(books, progress, [&](const CRecipeObj& node) {
+        if (node.Kind() != NodeKind::Recipe) {
+            return;
+        }
+        const auto& recipe = static_cast<const CRecipe&>(node);
+        if (format == ExchangeFormat::MealMaster) {
+            mealMaster.WriteRecipe(out, recipe);
+        } else {
+            masterCook.WriteRecipe(out, recipe);
+        }
+    });
+    return out;
+}
+
+RecipeExporter::ExchangeFormat RecipeExporter::ExchangeFormatOf(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".mmf") {
+        return ExchangeFormat::MealMaster;
+    }
+    return extension == ".mxp" ? ExchangeFormat::MasterCook : ExchangeFormat::None;
 }
 
 std::string RecipeExporter::RichText(const std::vector<CRecipeBook*>& books, const ExportOptions& options,

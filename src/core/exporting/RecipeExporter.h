@@ -15,8 +15,9 @@ struct ExportOptions;
 
 // Writes the marked books, chapters and recipes of the open books to the
 // options' path, in the format its name gives (FileKind): HTML, rich text
-// (".rtf", and ".doc", which word processors open as rich text), or the
-// program's own recipe text for every other name.
+// (".rtf", and ".doc", which word processors open as rich text), Meal-Master
+// (".mmf") or MasterCook (".mxp") text, or the program's own recipe text for
+// every other name.
 class RecipeExporter {
 public:
     enum class Outcome { Written, Cancelled, Unsupported };
@@ -33,6 +34,11 @@ public:
                          ExportProgress& progress) const;
     std::string RecipeText(const std::vector<CRecipeBook*>& books, const ExportOptions& options,
                            ExportProgress& progress) const;
+
+    enum class ExchangeFormat { None, MealMaster, MasterCook };
+    static ExchangeFormat ExchangeFormatOf(const std::filesystem::path& path);
+    std::string ExchangeRecipes(const std::vector<CRecipeBook*>& books, ExchangeFormat format,
+                                ExportProgress& progress) const;
 
 private:
     void Build(int kind, const std::vector<CRecipeBook*>& books, const ExportOptions& options, ExportProgress& progress,

@@ -6,6 +6,7 @@
 #include "core/model/ArchiveWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
@@ -15,6 +16,11 @@ namespace {
 constexpr int kFirstVersionWithIds = 251;
 // Some versions stored ids raised by this offset; the counter ignores it.
 constexpr std::uint32_t kIdOffset = 0x10000;
+
+std::uint64_t NextEditStamp() {
+    static std::atomic<std::uint64_t> stamps{0};
+    return ++stamps;
+}
 
 std::unique_ptr<CObject> CreateBook() {
     return std::make_unique<CRecipeBook>();
@@ -37,7 +43,7 @@ const ArchiveClass CRecipeBook::s_class("CRecipeBook", &CRecipeObj::s_class, &Cr
 
 CRecipeBook::CRecipeBook() : CRecipeBook(static_cast<std::uint32_t>(std::time(nullptr))) {}
 
-CRecipeBook::CRecipeBook(std::uint32_t id) : CRecipeObj("Recipe Book") {
+CRecipeBook::CRecipeBook(std::uint32_t id) : CRecipeObj("Recipe Book"), m_editStamp(NextEditStamp()) {
     SetId(id);
     SetState(kExpanded, true);
 }
@@ -70,7 +76,7 @@ void CRecipeBook::AssignId(CRecipeObj& node) {
 CRecipeChapter& CRecipeBook::AddChapter(std::unique_ptr<CRecipeChapter> chapter) {
     chapter->SetBook(this);
     m_chapters.push_back(std::move(chapter));
-    m_modified = true;
+    SetModified(true);
     return *m_chapters.back();
 }
 
@@ -82,7 +88,7 @@ std::unique_ptr<CRecipeChapter> CRecipeBook::RemoveChapter(const CRecipeChapter&
                 RemoveFavourite(*recipe);
             }
         }
-        m_modified = true;
+        SetModified(true);
     }
     return removed;
 }
@@ -97,7 +103,7 @@ CRecipe& CRecipeBook::AddRecipe(std::unique_ptr<CRecipe> recipe) {
     recipe->SetChapter(nullptr);
     recipe->SetBook(this);
     m_recipes.push_back(std::move(recipe));
-    m_modified = true;
+    SetModified(true);
     return *m_recipes.back();
 }
 
@@ -105,7 +111,7 @@ std::unique_ptr<CRecipe> CRecipeBook::RemoveRecipe(const CRecipe& recipe) {
     auto removed = TakeFrom(m_recipes, recipe);
     if (removed != nullptr) {
         RemoveFavourite(*removed);
-        m_modified = true;
+        SetModified(true);
     }
     return removed;
 }
@@ -127,7 +133,9 @@ std::vector<std::unique_ptr<CRecipe>> CRecipeBook::TakeRecipes() {
     for (const auto& recipe : taken) {
         recipe->SetBook(nullptr);
     }
-    m_modified = m_modified || !taken.empty();
+    if (!taken.empty()) {
+        SetModified(true);
+    }
     return taken;
 }
 
@@ -151,6 +159,13 @@ CRecipe* CRecipeBook::FindRecipe(std::uint32_t id) const {
         }
     }
     return nullptr;
+}
+
+void CRecipeBook::SetModified(bool modified) {
+    m_modified = modified;
+    if (modified) {
+        m_editStamp = NextEditStamp();
+    }
 }
 
 void CRecipeBook::AddFavourite(CRecipe& recipe) {

@@ -68,7 +68,12 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     void SetPath(std::filesystem::path path) { m_path = std::move(path); }
     bool Modified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
+    // Every edit of a book marks it modified, so each such call takes a new
+    // edit stamp; what caches the book's content compares stamps to know it
+    // is out of date.
+    void SetModified(bool modified);
+    // Unique across all books of the run: a closed book's stamp never comes back.
+    std::uint64_t EditStamp() const { return m_editStamp; }
 
 private:
     void LoadBody(ArchiveReader& archive, int schema);
@@ -85,4 +90,5 @@ private:
     std::filesystem::path m_path;
     bool m_modified = true;
     bool m_assignIds = true;
+    std::uint64_t m_editStamp;
 };

@@ -4,7 +4,6 @@
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"
 #include "core/model/CRecipeChapter.h"
-#include "core/quantities/AmountNotation.h"
 #include "core/render/CHComment.h"
 #include "core/render/CHImg.h"
 #include "core/render/CHLine.h"
@@ -264,10 +263,8 @@ void CPageRenderer::RenderRecipe(const CRecipe& recipe, CHCell& cell, const Page
 
 void CPageRenderer::AddIngredientRows(const CRecipe& recipe, CHTable& table, const PageOptions& options) const {
     for (const auto& ingredient : recipe.Ingredients()) {
-        IngredientParts shown = IngredientDisplay::Shown(*ingredient, m_units);
-        if (options.interactive && options.portionFactor != 1.0) {
-            shown.amount = ScaleAmount(shown.amount, options.portionFactor);
-        }
+        const double factor = options.interactive ? options.portionFactor : 1.0;
+        const IngredientParts shown = IngredientDisplay::ShownScaled(*ingredient, m_units, factor);
         CHCell& amount = AddIngredientCell(table, "I1", HtmlText::Escape(shown.amount) + "&nbsp;", options);
         amount.m_attrs.SetWidth(60, CHUnit::Pixels);
         amount.m_attrs.m_hAlign = CHPos::Right;

@@ -2,6 +2,8 @@
 #include "core/search/Dictionary.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <unordered_set>
 
 namespace Tovik {
@@ -10,14 +12,36 @@ namespace {
 
 constexpr std::string_view kStopText = "AND FOR ALL ONLY FROM WILL THE ITEM WITHOUT ADD";
 constexpr std::string_view kStrippedCharacters = ",()%\"/";
+constexpr std::array<bool, 256> kStripped = [] {
+    std::array<bool, 256> table{};
+    for (const char c : kStrippedCharacters) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
 
 } // namespace
 
 std::string Dictionary::Upper(std::string_view text) {
     std::string upper(text);
-    // ASCII only: bytes of multi-byte UTF-8 characters pass unchanged.
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const auto c = static_cast<unsigned char>(upper[i]);
+        if (c < 0x80) {
+            upper[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+            continue;
+        }
+        // The books' text was Windows-1252 once, upper-cased accents and all,
+        // so crème and CRÈME must meet. U+00E0 to U+00FE (less U+00F7, the
+        // division sign) are C3 A0 to C3 BE; their capitals are 0x20 lower in
+        // the second byte, so the length never changes.
+        if (c == 0xC3 && i + 1 < upper.size()) {
+            const auto next = static_cast<unsigned char>(upper[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+                upper[i + 1] = static_cast<char>(next - 0x20);
+            }
+            ++i;
+        }
+    }
     return upper;
 }
 
@@ -47,19 +71,40 @@ bool Dictionary::NextToken(std::string_view text, std::size_t& position, std::st
 }
 
 bool Dictionary::AcceptWord(std::string& word) {
-    std::erase_if(word, [](char c) { return kStrippedCharacters.find(c) != std::string_view::npos; });
-    return word.size() > 2 && kStopText.find(word) == std::string_view::npos;
+    // Building the recipe index tests every word of every recipe here, so the
+    // common case (nothing to strip) costs one pass and no erase.
+    const auto stripped = [](char c) { return kStripped[static_cast<unsigned char>(c)]; };
+    if (std::any_of(word.begin(), word.end(), stripped)) {
+        std::erase_if(word, stripped);
+    }
+    return word.size() > 2 && (word.size() > kStopText.size() || kStopText.find(word) == std::string_view::npos);
 }
 
-void Dictionary::AddText(std::string_view text, Object object) {
+template <typename Add>
+void Dictionary::AddTokens(std::string_view text, Add add) {
     const std::string upper = Upper(text);
     std::size_t position = 0;
     std::string token;
     while (NextToken(upper, position, token)) {
-        if (AcceptWord(token)) {
-            AddWord(token, object);
+        if (AcceptWord(token) && !token.empty()) {
+            add(token);
         }
     }
+}
+
+void Dictionary::AddText(std::string_view text, Object object) {
+    AddTokens(text, [this, object](const std::string& word) { AddWord(word, object); });
+}
+
+void Dictionary::AddDistinctText(std::string_view text, Object object) {
+    AddTokens(text, [this, object](const std::string& word) {
+        ObjectList& objects = m_buckets[word.front()][word];
+        // The object's words all arrive in this one call, so an object already
+        // listed for the word is the list's last one.
+        if (objects.empty() || objects.back() != object) {
+            objects.push_back(object);
+        }
+    });
 }
 
 void Dictionary::AddWord(const std::string& word, Object object) {
@@ -101,6 +146,18 @@ void Dictionary::Lookup(const std::string& word, ObjectList& results, bool parti
 }
 
 void Dictionary::KeepCommon(ObjectList& results, const ObjectList& found) {
+    // Owners that add their objects in ascending order (the recipe index adds
+    // ordinals) get lists that are sorted already; a merge then beats hashing
+    // a hundred thousand entries by an order of magnitude.
+    const std::less<Object> before;
+    if (std::is_sorted(found.begin(), found.end(), before) && std::is_sorted(results.begin(), results.end(), before)) {
+        auto next = found.begin();
+        std::erase_if(results, [&](Object object) {
+            next = std::lower_bound(next, found.end(), object, before);
+            return next == found.end() || *next != object;
+        });
+        return;
+    }
     const std::unordered_set<Object> present(found.begin(), found.end());
     std::erase_if(results, [&present](Object object) { return !present.contains(object); });
 }
@@ -140,6 +197,20 @@ std::size_t Dictionary::WordCount() const {
         count += bucket.size();
     }
     return count;
+}
+
+std::size_t Dictionary::MemoryUsed() const {
+    // A red-black tree node holds three pointers and a colour beside its value.
+    constexpr std::size_t kNodeOverhead = 4 * sizeof(void*);
+    std::size_t bytes = sizeof(*this);
+    for (const auto& [first, bucket] : m_buckets) {
+        bytes += kNodeOverhead + sizeof(first) + sizeof(bucket);
+        for (const auto& [word, objects] : bucket) {
+            bytes += kNodeOverhead + sizeof(word) + sizeof(objects) + objects.capacity() * sizeof(Object);
+            bytes += word.capacity() > 15 ? word.capacity() + 1 : 0;
+        }
+    }
+    return bytes;
 }
 
 } // namespace Tovik

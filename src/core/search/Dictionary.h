@@ -24,6 +24,11 @@ public:
 
     // Indexes every accepted word of the text for the object.
     void AddText(std::string_view text, Object object);
+    // As AddText, but each word lists the object once however often the text
+    // holds it. Callers that drop repeats from the results anyway index this
+    // way: the lists stay a fraction of the size and all-word searches fast.
+    // The object's whole text must be added in one call.
+    void AddDistinctText(std::string_view text, Object object);
 
     // Appends to results the objects matching the words of text: every
     // accepted word when all is set, any of them otherwise. In partial mode a
@@ -43,6 +48,12 @@ public:
     static bool AcceptWord(std::string& word);
 
     std::size_t WordCount() const;
+    // The bytes the index holds: words, object lists and the maps' nodes.
+    std::size_t MemoryUsed() const;
+
+    // Upper case as the index compares: ASCII letters and the accented
+    // letters of Latin-1 written in UTF-8; other bytes pass unchanged.
+    static std::string Upper(std::string_view text);
 
 protected:
     // Called for every word examined by a partial lookup.
@@ -51,7 +62,8 @@ protected:
 private:
     using Bucket = std::map<std::string, ObjectList, std::less<>>;
 
-    static std::string Upper(std::string_view text);
+    template <typename Add>
+    void AddTokens(std::string_view text, Add add);
     static void KeepCommon(ObjectList& results, const ObjectList& found);
 
     std::map<char, Bucket> m_buckets;

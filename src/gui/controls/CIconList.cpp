@@ -148,6 +148,13 @@ CIconList& CIconList::Global() {
     return list;
 }
 
+QIcon CIconList::NodeIcon(int id) {
+    QIcon icon;
+    icon.addPixmap(Image(id), QIcon::Normal);
+    icon.addPixmap(SelectedImage(id), QIcon::Selected);
+    return icon;
+}
+
 QPixmap CIconList::Image(int id) {
     if (!IconCatalog::Exists(id)) {
         return {};

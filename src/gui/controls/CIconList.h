@@ -21,6 +21,9 @@ public:
     QPixmap Image(int id);
     QPixmap SelectedImage(int id) { return Image(IconCatalog::SelectedId(id)); }
     QIcon Icon(int id) { return QIcon(Image(id)); }
+    // The icon of a node in a tree or list: its picture, and the next one of
+    // its category while selected (open book, selected chapter and recipe).
+    QIcon NodeIcon(int id);
     static QString Name(int id) { return QString::fromStdString(IconCatalog::Name(id)); }
 
 private:

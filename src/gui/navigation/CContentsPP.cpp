@@ -255,10 +255,7 @@ const QIcon& CContentsPP::IconFor(const CRecipeObj& object) {
     const int id = object.EffectiveIcon(m_doc.Settings().DefaultIcon(static_cast<int>(object.Kind())));
     auto found = m_icons.find(id);
     if (found == m_icons.end()) {
-        QIcon icon;
-        icon.addPixmap(CIconList::Global().Image(id), QIcon::Normal);
-        icon.addPixmap(CIconList::Global().SelectedImage(id), QIcon::Selected);
-        found = m_icons.emplace(id, icon).first;
+        found = m_icons.emplace(id, CIconList::Global().NodeIcon(id)).first;
     }
     return found->second;
 }

@@ -2,10 +2,13 @@
 #include "gui/navigation/CLeftView.h"
 
 #include "core/commands/CommandIds.h"
-#include "core/model/CRecipeObj.h"
+#include "core/model/CRecipe.h"
 #include "core/platform/StringTable.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/controls/CMappedBitmapButton.h"
+#include "gui/finding/CFavoritesPP.h"
+#include "gui/finding/CIndexPP.h"
+#include "gui/finding/CSearchPP.h"
 #include "gui/navigation/CContentsPP.h"
 #include "gui/navigation/CPlaceholderPP.h"
 #include "gui/navigation/CPortionCtrl.h"
@@ -66,7 +69,15 @@ void CLeftView::AddPages() {
     const std::vector<std::string> captions = StringTable::List(kPageCaptions);
     m_contents = new CContentsPP(m_doc, m_pages);
     m_pageList[ContentsPage] = m_contents;
+    m_favorites = new CFavoritesPP(m_doc, m_pages);
+    m_pageList[FavoritesPage] = m_favorites;
+    m_search = new CSearchPP(m_doc, m_pages);
+    m_pageList[SearchPage] = m_search;
+    m_pageList[IndexPage] = new CIndexPP(m_doc, m_pages);
     for (int page = IndexPage; page < PageCount; ++page) {
+        if (m_pageList[page] != nullptr) {
+            continue;
+        }
         const QString caption = QString::fromStdString(captions.at(static_cast<std::size_t>(page)));
         m_pageList[page] = new CPlaceholderPP(kLaterPageTemplates.at(static_cast<std::size_t>(page - 1)), caption);
     }
@@ -147,6 +158,15 @@ bool CLeftView::OnCommand(int id) {
             m_doc.Display(item);
         }
         return true;
+    case CommandId::kAddToFavorites:
+        if (auto* recipe = dynamic_cast<CRecipe*>(item); recipe != nullptr && ActivePage() != m_favorites) {
+            m_favorites->AddFavourite(*recipe);
+        }
+        return true;
+    case CommandId::kWhatCanIMake:
+        SetActivePage(SearchPage);
+        m_search->ToggleWhatCanIMake();
+        return true;
     default:
         return false;
     }
@@ -162,6 +182,13 @@ bool CLeftView::OnUpdateCommand(int id, CommandState& state) {
         return true;
     case CommandId::kViewItem:
         state.enabled = SelectedItem() != nullptr;
+        return true;
+    case CommandId::kAddToFavorites:
+        state.enabled = ActivePage() != m_favorites && dynamic_cast<CRecipe*>(SelectedItem()) != nullptr;
+        return true;
+    case CommandId::kWhatCanIMake:
+        state.enabled = true;
+        state.checked = m_search->InWhatCanIMake();
         return true;
     default:
         return false;

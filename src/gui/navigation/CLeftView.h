@@ -10,6 +10,8 @@
 
 class CCmdPP;
 class CContentsPP;
+class CFavoritesPP;
+class CSearchPP;
 class CMappedBitmapButton;
 class CObject;
 class CPortionCtrl;
@@ -28,6 +30,8 @@ public:
     explicit CLeftView(CSavorbridgeDoc& doc, QWidget* parent = nullptr);
 
     CContentsPP& Contents() const { return *m_contents; }
+    CFavoritesPP& Favorites() const { return *m_favorites; }
+    CSearchPP& Search() const { return *m_search; }
     CCmdPP* ActivePage() const;
     void SetActivePage(Page page);
 
@@ -57,6 +61,8 @@ private:
     CMappedBitmapButton* m_forward;
     QTabWidget* m_pages;
     CContentsPP* m_contents = nullptr;
+    CFavoritesPP* m_favorites = nullptr;
+    CSearchPP* m_search = nullptr;
     std::array<CCmdPP*, PageCount> m_pageList{};
     int m_activeIndex = -1;
 };

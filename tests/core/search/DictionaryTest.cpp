@@ -119,3 +119,44 @@ TEST(Dictionary, ReportsEveryWordExaminedInPartialMode) {
     index.Search("butter", false, results, false);
     EXPECT_EQ(index.calls, 3);
 }
+
+TEST(Dictionary, UpperCasesAsciiAndLatinAccentsOnly) {
+    const struct {
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"crème brûlée", "CRÈME BRÛLÉE"},
+        {"CRÈME", "CRÈME"},
+        {"jalapeño ÿ ÷", "JALAPEÑO ÿ ÷"}, // ÿ's capital is outside Latin-1; ÷ has none
+        {"señor – ½", "SEÑOR – ½"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Dictionary::Upper(c.text), c.upper) << c.text;
+    }
+}
+
+TEST(Dictionary, DistinctTextListsTheObjectOncePerWord) {
+    int soup = 1, stew = 2;
+    Dictionary index;
+    index.AddDistinctText("tomato soup with tomato", &soup);
+    index.AddDistinctText("tomato stew", &stew);
+    Dictionary::ObjectList results;
+    index.Search("tomato", false, results, false);
+    EXPECT_EQ(results, (Dictionary::ObjectList{&soup, &stew}));
+}
+
+TEST(Dictionary, AllWordsKeepsTheFirstWordsOrderWhetherListsAreSortedOrNot) {
+    int objects[4] = {};
+    for (const bool ascending : {true, false}) {
+        Dictionary index;
+        for (int i = 0; i < 4; ++i) {
+            const int at = ascending ? i : 3 - i;
+            index.AddText(at % 2 == 0 ? "basil lemon" : "basil", &objects[at]);
+        }
+        Dictionary::ObjectList results;
+        index.Search("basil lemon", true, results, false);
+        const Dictionary::ObjectList expected = ascending ? Dictionary::ObjectList{&objects[0], &objects[2]}
+                                                          : Dictionary::ObjectList{&objects[2], &objects[0]};
+        EXPECT_EQ(results, expected) << ascending;
+    }
+}

@@ -6,6 +6,9 @@
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/display/CSBHtmlViewM.h"
+#include "gui/finding/CFavoritesPP.h"
+#include "gui/finding/CIndexPP.h"
+#include "gui/finding/CSearchPP.h"
 #include "gui/navigation/CContentsPP.h"
 #include "gui/navigation/CPortionCtrl.h"
 #include "gui/support/QtViewBody.h"
@@ -64,7 +67,10 @@ TEST_F(CLeftViewTest, ShowsTheSixPagesInOrderWithTheirCaptionsAsWritten) {
         EXPECT_FALSE(Pages().tabIcon(i).isNull()) << i;
     }
     EXPECT_EQ(Pages().widget(0), &m_view->Contents());
-    for (int i = 1; i < captions.size(); ++i) {
+    EXPECT_EQ(Pages().widget(CLeftView::FavoritesPage), static_cast<QWidget*>(&m_view->Favorites()));
+    EXPECT_EQ(Pages().widget(CLeftView::SearchPage), static_cast<QWidget*>(&m_view->Search()));
+    EXPECT_NE(qobject_cast<CIndexPP*>(Pages().widget(CLeftView::IndexPage)), nullptr);
+    for (const int i : {CLeftView::MenuPage, CLeftView::ShoppingPage}) {
         auto* note = Pages().widget(i)->findChild<QLabel*>("placeholderNote");
         ASSERT_NE(note, nullptr) << i;
         EXPECT_TRUE(note->text().contains("not available yet"));
@@ -184,7 +190,7 @@ TEST_F(CLeftViewTest, ContextMenuShowsWhatThePaneCanDo) {
     EXPECT_TRUE(enabled[CommandId::kViewItem]);
     EXPECT_TRUE(enabled[CommandId::kProperties]);
     EXPECT_TRUE(enabled[CommandId::kDelete]);
-    EXPECT_FALSE(enabled[CommandId::kAddToFavorites]);
+    EXPECT_TRUE(enabled[CommandId::kAddToFavorites]);
     EXPECT_FALSE(enabled[CommandId::kSortItems]);
 }
 
