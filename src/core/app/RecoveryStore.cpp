@@ -106,8 +106,7 @@ bool RecoveryStore::KeepModified(const std::vector<CRecipeBook*>& books) {
         return false;
     }
     m_lastCopies = now;
-    std::error_code error;
-    fs::create_directories(m_runFolder, error);
+    MakeRunFolder();
     for (const CRecipeBook* book : books) {
         if (!book->Modified()) {
             continue;
@@ -141,8 +140,8 @@ std::unique_ptr<CRecipeBook> RecoveryStore::Restore(const Leftover& leftover) {
 }
 
 void RecoveryStore::Adopt(const Leftover& leftover, const CRecipeBook& book) {
+    MakeRunFolder();
     std::error_code error;
-    fs::create_directories(m_runFolder, error);
     const fs::path copy = CopyPath(book);
     fs::rename(PathFileOf(leftover.copy), PathFileOf(copy), error);
     fs::rename(leftover.copy, copy, error);
@@ -154,6 +153,14 @@ void RecoveryStore::Remove(const Leftover& leftover) {
     fs::remove(leftover.copy, error);
     fs::remove(PathFileOf(leftover.copy), error);
     fs::remove(leftover.copy.parent_path(), error);
+}
+
+// The copies are of books the user may keep private: whatever the data
+// folder allows, only the user may look into the recovery folder.
+void RecoveryStore::MakeRunFolder() const {
+    std::error_code error;
+    fs::create_directories(m_runFolder, error);
+    fs::permissions(m_folder, fs::perms::owner_all, error);
 }
 
 // One copy per book: named after its file, or after its id while it has none.

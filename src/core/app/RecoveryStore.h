@@ -61,6 +61,7 @@ public:
     static void Remove(const Leftover& leftover);
 
 private:
+    void MakeRunFolder() const;
     std::filesystem::path CopyPath(const CRecipeBook& book) const;
     void CollectLeftovers(const std::filesystem::path& runFolder, std::vector<Leftover>& leftovers) const;
 

@@ -7,6 +7,7 @@
 #include "core/nutrition/Database.h"
 #include "core/nutrition/TablePortionUnits.h"
 #include "core/platform/AppFolders.h"
+#include "core/platform/Clock.h"
 #include "core/platform/Profile.h"
 #include "core/platform/StringTable.h"
 #include "core/platform/UserPrompts.h"
@@ -23,7 +24,8 @@
 CSavorbridgeApp::CSavorbridgeApp(Services services, const std::vector<std::string>& arguments,
                                  std::filesystem::path executable)
     : m_services(services), m_commandLine(StartupCommandLine::Parse(arguments)),
-      m_executable(executable.empty() ? AppFolders::ExecutablePath() : std::move(executable)) {}
+      m_executable(executable.empty() ? AppFolders::ExecutablePath() : std::move(executable)),
+      m_clock(std::make_unique<SystemClock>()) {}
 
 CSavorbridgeApp::~CSavorbridgeApp() {
     ExitInstance();
@@ -130,7 +132,7 @@ void CSavorbridgeApp::FirstRunOrUpgradeCheck() {
 // its file that start-up opened.
 void CSavorbridgeApp::StartRecovery() {
     constexpr int kLookEveryMs = 30 * 1000;
-    m_doc->OfferLeftovers(m_doc->StartRecovery(m_clock, static_cast<int>(QCoreApplication::applicationPid())));
+    m_doc->OfferLeftovers(m_doc->StartRecovery(*m_clock, static_cast<int>(QCoreApplication::applicationPid())));
     connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { m_doc->KeepRecoveryCopies(); });
     m_recoveryTimer.start(kLookEveryMs);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/app/StartupCommandLine.h"
-#include "core/platform/Clock.h"
 
 #include <QObject>
 #include <QTimer>
@@ -17,6 +16,7 @@ class CSavorbridgeDoc;
 class CSettings;
 class HttpClient;
 class Profile;
+class SystemClock;
 class UpgradeCheck;
 class UserPrompts;
 namespace Nutrient {
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<Nutrient::PortionUnits> m_portionUnits;
     CMainFrame* m_frame = nullptr;
     std::unique_ptr<UpgradeCheck> m_upgradeCheck;
-    SystemClock m_clock;
+    std::unique_ptr<SystemClock> m_clock;
     // Looks often; the workspace writes recovery copies only every few minutes.
     QTimer m_recoveryTimer;
 };

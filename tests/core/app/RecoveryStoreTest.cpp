@@ -71,6 +71,8 @@ TEST_F(RecoveryStoreTest, CopiesModifiedBooksAtMostOnceAnIntervalAndDropsThemOnS
     EXPECT_TRUE(store.KeepModified({&m_book, &untouched}));
     EXPECT_EQ(CopiesInFolder(), 1U);
     EXPECT_EQ(AtomicFile::Read(m_bookPath), m_saved) << "the book's own file is never touched";
+    EXPECT_EQ(fs::status(m_dir / RecoveryStore::kFolderName).permissions(), fs::perms::owner_all)
+        << "a private book's copy is not readable by others";
 
     store.Discard(m_book);
     EXPECT_EQ(CopiesInFolder(), 0U);
