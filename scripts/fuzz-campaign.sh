@@ -25,6 +25,9 @@ for program in "$build"/bin/fuzz_*Fuzz; do
     corpus="$work/corpus/$name"
     artifacts="$work/artifacts/$name/"
     log="$work/$name.log"
+    # An earlier campaign's findings are in the seeds already: this run
+    # reports its own.
+    rm -rf "$artifacts"
     mkdir -p "$corpus" "$artifacts"
     echo "== $name: ${seconds}s" >&2
     "$program" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts" \
