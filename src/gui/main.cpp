@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Savorbridge");
     QApplication::setApplicationDisplayName("Savorbridge");
     QApplication::setOrganizationName("Savorbridge");
+    // Names the launcher the desktop shows this window under (its icon, its "open with").
+    QGuiApplication::setDesktopFileName("org.savorbridge.Savorbridge");
 
     QtProfile profile;
     QtUserPrompts prompts;
