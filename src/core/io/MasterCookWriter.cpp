@@ -89,7 +89,8 @@ void MasterCookWriter::WriteRecipe(std::string& out, const CRecipe& recipe) cons
     out += "Recipe By     :\n";
     out += "Serving Size  : " + std::to_string(recipe.Servings()) +
            "    Preparation Time :" + ExchangeText::OneLine(recipe.PrepTime()) + "\n";
-    out += "Categories    : " + Categories(recipe.Keywords()) + "\n\n";
+    const std::string categories = Categories(recipe.Keywords());
+    out += "Categories    :" + (categories.empty() ? std::string() : " " + categories) + "\n\n";
     out += kTableHeading;
     WriteIngredients(out, recipe);
     out += "\n";

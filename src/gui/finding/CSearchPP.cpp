@@ -3,12 +3,15 @@
 
 #include "core/finding/HaveList.h"
 #include "core/model/CRecipe.h"
+#include "core/model/CRecipeBook.h"
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/controls/CProgressBar.h"
+#include "gui/finding/IngredientCheckModel.h"
 #include "gui/finding/RecipeListModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 
 CSearchPP::CSearchPP(CSavorbridgeDoc& doc, QWidget* parent)
     : CCmdPP(kTemplateId, parent), m_doc(doc), m_finder(doc.Books().All()),
@@ -74,11 +78,13 @@ void CSearchPP::BuildControls() {
     layout->addWidget(m_all, 1, 2);
     layout->addWidget(m_haveLabel, 2, 0, 1, 4);
     layout->addWidget(m_have, 3, 0, 1, 3);
-    layout->addWidget(m_list, 4, 0, 1, 4);
-    layout->addWidget(m_status, 5, 0, 1, 4);
+    BuildIngredientList(*layout);
+    layout->addWidget(m_list, 7, 0, 1, 4);
+    layout->addWidget(m_status, 8, 0, 1, 4);
     layout->setColumnStretch(1, 1);
     layout->setColumnStretch(2, 1);
-    layout->setRowStretch(4, 1);
+    layout->setRowStretch(6, 1);
+    layout->setRowStretch(7, 1);
 
     connect(m_query, &QComboBox::editTextChanged, this, &CSearchPP::UpdateGoButton);
     connect(m_query->lineEdit(), &QLineEdit::returnPressed, this, &CSearchPP::OnGo);
@@ -88,6 +94,63 @@ void CSearchPP::BuildControls() {
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { OnResultChosen(index, false); });
     connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) { OnResultChosen(index, true); });
+}
+
+// The ingredient check list: the ingredients of the open books with a check
+// box each, in place of typing them when "Use ingredient list" is checked.
+void CSearchPP::BuildIngredientList(QGridLayout& layout) {
+    m_useList = new QCheckBox("&Use ingredient list", this);
+    m_useList->setObjectName("useIngredientList");
+    m_useList->setChecked(true);
+    m_checkLabel = new QLabel("Check the ingredients you have:", this);
+    m_checkLabel->setWordWrap(true);
+    m_checks = new IngredientCheckModel(m_ingredients, m_doc.Settings(), this);
+    m_checkList = new QListView(this);
+    m_checkList->setObjectName("ingredientChecks");
+    m_checkList->setModel(m_checks);
+    m_checkList->setUniformItemSizes(true);
+    m_checkList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_checkLabel->setBuddy(m_checkList);
+    layout.addWidget(m_useList, 4, 0, 1, 4);
+    layout.addWidget(m_checkLabel, 5, 0, 1, 4);
+    layout.addWidget(m_checkList, 6, 0, 1, 4);
+    connect(m_useList, &QCheckBox::toggled, this, &CSearchPP::ShowMode);
+    // A click on one of several selected rows gives them all its new state.
+    connect(m_checks, &IngredientCheckModel::checkFlipped, this, [this](const QModelIndex& index, bool checked) {
+        if (m_checkList->selectionModel()->isSelected(index)) {
+            m_checks->SetChecked(m_checkList->selectionModel()->selectedIndexes(), checked);
+        }
+    });
+    const auto refresh = [this] {
+        if (m_whatCanIMake) {
+            RefreshIngredients();
+        }
+    };
+    connect(&m_doc, &CSavorbridgeDoc::booksChanged, this, refresh);
+    connect(&m_doc, &CSavorbridgeDoc::objectChanged, this, refresh);
+    connect(&m_doc, &CSavorbridgeDoc::objectAdded, this, refresh);
+    // The entries point at recipes: they are dropped at once and built again
+    // once the deletion is done.
+    const auto dropped = [this] {
+        m_ingredients.Rebuild({});
+        m_checks->Reset();
+        QTimer::singleShot(0, this, [this] {
+            if (m_whatCanIMake) {
+                RefreshIngredients();
+            }
+        });
+    };
+    connect(&m_doc, &CSavorbridgeDoc::objectDeleting, this, dropped);
+    connect(&m_doc, &CSavorbridgeDoc::bookClosing, this, dropped);
+}
+
+void CSearchPP::RefreshIngredients() {
+    std::vector<CRecipeBook*> books;
+    for (const auto& book : m_doc.Books().All()) {
+        books.push_back(book.get());
+    }
+    m_ingredients.Rebuild(books);
+    m_checks->Reset();
 }
 
 void CSearchPP::ToggleWhatCanIMake() {
@@ -100,8 +163,15 @@ void CSearchPP::ShowMode() {
                             static_cast<QWidget*>(m_any), static_cast<QWidget*>(m_all)}) {
         widget->setVisible(!m_whatCanIMake);
     }
-    m_haveLabel->setVisible(m_whatCanIMake);
-    m_have->setVisible(m_whatCanIMake);
+    const bool useList = m_useList->isChecked();
+    m_useList->setVisible(m_whatCanIMake);
+    m_checkLabel->setVisible(m_whatCanIMake && useList);
+    m_checkList->setVisible(m_whatCanIMake && useList);
+    m_haveLabel->setVisible(m_whatCanIMake && !useList);
+    m_have->setVisible(m_whatCanIMake && !useList);
+    if (m_whatCanIMake) {
+        RefreshIngredients();
+    }
     UpdateGoButton();
 }
 
@@ -138,7 +208,13 @@ void CSearchPP::RunSearch() {
 
 void CSearchPP::RunWhatCanIMake() {
     HaveList have = HaveList::WithStaples();
-    have.AddTyped(m_have->text().toStdString());
+    if (m_useList->isChecked()) {
+        for (const std::string& name : m_checks->CheckedNames()) {
+            have.Add(name);
+        }
+    } else {
+        have.AddTyped(m_have->text().toStdString());
+    }
     // The answer comes back as a search result list.
     m_whatCanIMake = false;
     ShowMode();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/finding/RecipeFinder.h"
+#include "core/finding/RecipeIndex.h"
 #include "gui/navigation/CCmdPP.h"
 
 #include <memory>
@@ -9,7 +10,10 @@
 class CProgressBar;
 class CRecipe;
 class CSavorbridgeDoc;
+class IngredientCheckModel;
+class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -39,11 +43,14 @@ public:
     void DropIndex() { m_finder.DropIndex(); }
 
     RecipeListModel& Results() const { return *m_results; }
+    IngredientCheckModel& Checks() const { return *m_checks; }
     CObject* SelectedItem() const override;
 
 private:
     void BuildControls();
     void ShowMode();
+    void BuildIngredientList(QGridLayout& layout);
+    void RefreshIngredients();
     void UpdateGoButton();
     void OnGo();
     void ShowResults(std::vector<CRecipe*> found, const char* noneFound);
@@ -62,6 +69,11 @@ private:
     QLabel* m_queryLabel = nullptr;
     QLabel* m_haveLabel = nullptr;
     QLineEdit* m_have = nullptr;
+    QCheckBox* m_useList = nullptr;
+    QLabel* m_checkLabel = nullptr;
+    QListView* m_checkList = nullptr;
+    RecipeIndex m_ingredients;
+    IngredientCheckModel* m_checks = nullptr;
     QListView* m_list = nullptr;
     QLabel* m_status = nullptr;
     bool m_whatCanIMake = false;

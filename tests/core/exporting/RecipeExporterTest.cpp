@@ -57,9 +57,10 @@ TEST_F(RecipeExporterTest, EachFormatMatchesItsGoldenFile) {
         const char* golden;
     };
     const Case cases[] = {
-        {"book.rtf", 0, "exporting/book_columns.rtf"}, {"book2.rtf", 2, "exporting/book_tables.rtf"},
-        {"book.txt", 0, "exporting/book_columns.txt"}, {"book2.txt", 1, "exporting/book_tabs.txt"},
-        {"book.mmf", 0, "exporting/book_columns.txt"}, {"book.html", 0, "exporting/book_single.html"},
+        {"book.rtf", 0, "exporting/book_columns.rtf"},  {"book2.rtf", 2, "exporting/book_tables.rtf"},
+        {"book.txt", 0, "exporting/book_columns.txt"},  {"book2.txt", 1, "exporting/book_tabs.txt"},
+        {"book.mmf", 0, "exporting/book.mmf"},          {"book.mxp", 0, "exporting/book.mxp"},
+        {"book.html", 0, "exporting/book_single.html"},
     };
     for (const auto& c : cases) {
         ExportOptions options;

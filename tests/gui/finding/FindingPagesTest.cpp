@@ -5,11 +5,13 @@
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/finding/CFavoritesPP.h"
 #include "gui/finding/CSearchPP.h"
+#include "gui/finding/IngredientCheckModel.h"
 #include "gui/finding/RecipeListModel.h"
 #include "gui/navigation/CLeftView.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,12 +131,44 @@ TEST_F(FindingPagesTest, WhatCanIMakeTakesTheTypedFoodsAndTheStaples) {
     CommandState state;
     ASSERT_TRUE(m_view->OnUpdateCommand(CommandId::kWhatCanIMake, state));
     EXPECT_TRUE(state.checked);
+    EXPECT_TRUE(Child<QListView>("ingredientChecks").isVisible()) << "the ingredient list is the first choice";
+    Child<QCheckBox>("useIngredientList").setChecked(false);
     EXPECT_TRUE(Child<QLineEdit>("haveEdit").isVisible());
+    EXPECT_FALSE(Child<QListView>("ingredientChecks").isVisible());
 
     Child<QLineEdit>("haveEdit").setText("carrots");
     QTest::mouseClick(&Child<QPushButton>("goButton"), Qt::LeftButton);
     EXPECT_EQ(Shown(Search().Results()), (QStringList{"Carrot Soup"}));
     EXPECT_FALSE(Search().InWhatCanIMake()); // the answer shows in search mode
+}
+
+TEST_F(FindingPagesTest, WhatCanIMakeTakesTheCheckedIngredientsAndKeepsTheChecksWhileTheBooksChange) {
+    ASSERT_TRUE(m_view->OnCommand(CommandId::kWhatCanIMake));
+    IngredientCheckModel& checks = Search().Checks();
+    QAbstractItemModelTester tester(&checks, QAbstractItemModelTester::FailureReportingMode::Warning);
+    const auto rowOf = [&](const QString& name) {
+        for (int row = 0; row < checks.rowCount(); ++row) {
+            if (checks.data(checks.index(row), Qt::DisplayRole).toString() == name) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(rowOf("carrots"), 0);
+    ASSERT_TRUE(checks.setData(checks.index(rowOf("carrots")), Qt::Checked, Qt::CheckStateRole));
+
+    m_soup->SetTitle("Carrot and Butter Soup");
+    m_doc.MarkChanged(*m_soup);
+    EXPECT_EQ(checks.data(checks.index(rowOf("carrots")), Qt::CheckStateRole).toInt(), Qt::Checked)
+        << "a check belongs to the ingredient, not the row";
+    EXPECT_EQ(checks.CheckedNames(), std::vector<std::string>{"carrots"});
+
+    QTest::mouseClick(&Child<QPushButton>("goButton"), Qt::LeftButton);
+    EXPECT_EQ(Shown(Search().Results()), (QStringList{"Carrot and Butter Soup"})) << "butter is a staple";
+    ASSERT_TRUE(m_view->OnCommand(CommandId::kWhatCanIMake));
+    checks.setData(checks.index(rowOf("lamb")), Qt::Checked, Qt::CheckStateRole);
+    QTest::mouseClick(&Child<QPushButton>("goButton"), Qt::LeftButton);
+    EXPECT_EQ(Shown(Search().Results()).size(), 2) << "with the lamb checked the stew can be made too";
 }
 
 TEST_F(FindingPagesTest, AddToFavoritesMarksTheRecipeAndItsBookOnce) {
