@@ -55,6 +55,7 @@ private:
     void PrepareFolders();
     void CreateNutrientDatabase();
     void CreateMainFrame();
+    void OpenCommandLineFile();
     void OnFirstUpdate();
     void FirstRunOrUpgradeCheck();
     void ShowAbout();
