@@ -9,7 +9,7 @@ LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPIL
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: setup run build test core bench fuzz fuzz-campaign format format-check lint clean
+.PHONY: setup run build package test core bench fuzz fuzz-campaign format format-check lint clean
 
 setup:
 	@./scripts/setup-debian.sh
@@ -17,6 +17,10 @@ setup:
 build: setup
 	cmake -S . -B build/release $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSB_BUILD_TESTS=OFF
 	cmake --build build/release -j $(JOBS)
+
+# The Debian package of the three programs (cmake/Packaging.cmake), written to build/release.
+package: build
+	cd build/release && cpack -G DEB
 
 run: build
 	./build/release/bin/Savorbridge $(ARGS)

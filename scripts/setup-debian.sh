@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fp-utils libchm-dev fonts-noto-color-emoji
   xvfb xauth
+  desktop-file-utils appstream
 )
 
 missing=()

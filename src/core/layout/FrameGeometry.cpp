@@ -10,6 +10,40 @@ namespace {
 constexpr int kFrameChrome = 95;
 // Room kept for the comment window below a pane sized from the screen.
 constexpr int kCommentRoom = 200;
+// A first start takes this share of the screen: room to work, and the desktop
+// still in sight around it.
+constexpr int kFirstStartShareNumerator = 3;
+constexpr int kFirstStartShareDenominator = 4;
+// How much of a window a screen must show for the user to grab and move it:
+// a stretch of its title bar.
+constexpr int kGrabbableWidth = 100;
+constexpr int kGrabbableHeight = 30;
+
+int Width(const FrameGeometry::Rect& r) {
+    return r.right - r.left;
+}
+
+int Height(const FrameGeometry::Rect& r) {
+    return r.bottom - r.top;
+}
+
+FrameGeometry::Rect CentredIn(const FrameGeometry::Rect& screen, int width, int height) {
+    width = std::min(width, Width(screen));
+    height = std::min(height, Height(screen));
+    const int left = screen.left + (Width(screen) - width) / 2;
+    const int top = screen.top + (Height(screen) - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+// Whether the screen shows the window's top strip, where the title bar is,
+// wide and high enough to take hold of.
+bool Grabbable(const FrameGeometry::Rect& window, const FrameGeometry::Rect& screen) {
+    const int shownWidth = std::min(window.right, screen.right) - std::max(window.left, screen.left);
+    const int top = std::max(window.top, screen.top);
+    const int shownHeight = std::min({window.bottom, screen.bottom, window.top + kGrabbableHeight}) - top;
+    return shownWidth >= std::min(kGrabbableWidth, Width(window)) &&
+           shownHeight >= std::min(kGrabbableHeight, Height(window));
+}
 
 } // namespace
 
@@ -25,6 +59,23 @@ FrameGeometry::Rect FrameGeometry::Clamp(Rect placement) {
         placement.bottom = placement.top + kResetHeight;
     }
     return placement;
+}
+
+FrameGeometry::Rect FrameGeometry::FirstStart(const Rect& screen, int minimumWidth) {
+    const int width = std::max(minimumWidth, Width(screen) * kFirstStartShareNumerator / kFirstStartShareDenominator);
+    return CentredIn(screen, width, Height(screen) * kFirstStartShareNumerator / kFirstStartShareDenominator);
+}
+
+FrameGeometry::Rect FrameGeometry::BringOnScreen(const Rect& placement, const std::vector<Rect>& screens) {
+    if (screens.empty()) {
+        return placement;
+    }
+    for (const Rect& screen : screens) {
+        if (Grabbable(placement, screen)) {
+            return placement;
+        }
+    }
+    return CentredIn(screens.front(), Width(placement), Height(placement));
 }
 
 int FrameGeometry::InitialPaneHeight(const PaneHeightInputs& inputs) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 // The arithmetic of the main window's placement and of the left column's
 // split between the navigation pane and the comment window.
@@ -25,6 +26,16 @@ public:
     // A stored placement made usable: no negative left or top edge, and an
     // absurd or inverted right or bottom edge replaced by a default size.
     static Rect Clamp(Rect placement);
+
+    // The placement of a first start, when nothing is saved: three quarters
+    // of the screen's free area, centred, and at least `minimumWidth` wide
+    // (the toolbars' row) as far as the screen allows.
+    static Rect FirstStart(const Rect& screen, int minimumWidth);
+
+    // A saved placement that no screen shows enough of to grab (its monitor
+    // was unplugged, the resolution dropped) moved onto the first screen,
+    // shrunk to fit it; a placement still on a screen is kept as it is.
+    static Rect BringOnScreen(const Rect& placement, const std::vector<Rect>& screens);
 
     // The navigation pane's height at start: the stored "Frame height" when
     // there is one, else derived from "Comment view height ratio".

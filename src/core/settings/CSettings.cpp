@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -219,6 +220,8 @@ void CSettings::LoadBooks(const Profile& profile) {
 
 void CSettings::LoadFramePlacement(const Profile& profile) {
     const std::string section = Section("Frame");
+    constexpr int kAbsent = std::numeric_limits<int>::min();
+    m_frame.stored = profile.GetInt(section, "XPos", kAbsent) != kAbsent;
     m_frame.x = profile.GetInt(section, "XPos", m_frame.x);
     m_frame.y = profile.GetInt(section, "YPos", m_frame.y);
     m_frame.xMax = profile.GetInt(section, "XMaxPos", m_frame.xMax);

@@ -49,6 +49,9 @@ public:
         int xMax = 650;
         int yMax = 490;
         int maximized = 1;
+        // Whether the profile held a placement: without one the window opens
+        // at a share of the screen rather than at these defaults.
+        bool stored = false;
     };
 
     struct ShoppingColumn {

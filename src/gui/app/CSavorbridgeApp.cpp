@@ -3,6 +3,7 @@
 
 #include "core/app/PocketPcInstaller.h"
 #include "core/app/UpgradeCheck.h"
+#include "core/app/WorkspaceFiles.h"
 #include "core/nutrition/BasicPortionUnits.h"
 #include "core/nutrition/Database.h"
 #include "core/nutrition/TablePortionUnits.h"
@@ -37,15 +38,27 @@ bool CSavorbridgeApp::InitInstance() {
     CreateNutrientDatabase();
     CreateMainFrame();
     OnFirstUpdate();
-    if (!m_commandLine.file.empty()) {
-        m_doc->OpenBookFile(m_commandLine.file);
-    }
+    OpenCommandLineFile();
     StartRecovery();
     m_frame->UpdateTitle();
     m_frame->repaint();
     m_doc->LoadMenuFileAtStart();
     FirstRunOrUpgradeCheck();
     return true;
+}
+
+// The desktop's "open with" hands over recipe texts as well as books: a book
+// opens, anything else goes through the text import, as when dropped.
+void CSavorbridgeApp::OpenCommandLineFile() {
+    const std::filesystem::path file = m_commandLine.file;
+    if (file.empty()) {
+        return;
+    }
+    if (WorkspaceFiles::IsBookFile(file)) {
+        m_doc->OpenBookFile(file);
+        return;
+    }
+    m_doc->ImportTextFiles({file});
 }
 
 void CSavorbridgeApp::ExitInstance() {

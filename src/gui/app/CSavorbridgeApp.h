@@ -57,6 +57,7 @@ private:
     void PrepareFolders();
     void CreateNutrientDatabase();
     void CreateMainFrame();
+    void OpenCommandLineFile();
     void OnFirstUpdate();
     void FirstRunOrUpgradeCheck();
     void StartRecovery();

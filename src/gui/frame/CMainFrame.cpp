@@ -482,6 +482,7 @@ void CMainFrame::ShowInitially() {
     if (m_display != nullptr) {
         m_display->OnInitialUpdate();
     }
+    FitToScreens();
     const auto& frame = m_settings.m_frame;
     setGeometry(frame.x, frame.y, frame.xMax - frame.x, frame.yMax - frame.y);
     if (frame.maximized != 0) {
@@ -489,6 +490,62 @@ void CMainFrame::ShowInitially() {
     } else {
         showNormal();
     }
+}
+
+namespace {
+
+FrameGeometry::Rect AsRect(const QRect& r) {
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+// The screens' free areas, the primary screen first: a window brought back
+// from an unplugged monitor lands where the desktop's panels and menus are.
+std::vector<FrameGeometry::Rect> ScreenAreas() {
+    std::vector<FrameGeometry::Rect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr) {
+        areas.push_back(AsRect(primary->availableGeometry()));
+    }
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            areas.push_back(AsRect(screen->availableGeometry()));
+        }
+    }
+    return areas;
+}
+
+} // namespace
+
+// With nothing saved the window opens at a share of the screen, wide enough
+// for every toolbar button; a saved placement is kept unless no screen shows
+// it any more.
+void CMainFrame::FitToScreens() {
+    auto& frame = m_settings.m_frame;
+    FrameGeometry::Rect placement{frame.x, frame.y, frame.xMax, frame.yMax};
+    const auto screens = ScreenAreas();
+    if (frame.stored) {
+        placement = FrameGeometry::BringOnScreen(placement, screens);
+    } else if (!screens.empty()) {
+        placement = FrameGeometry::FirstStart(screens.front(), ToolbarRowWidth());
+        frame.maximized = 0;
+    }
+    frame.x = placement.left;
+    frame.y = placement.top;
+    frame.xMax = placement.right;
+    frame.yMax = placement.bottom;
+}
+
+// The width the shown toolbars take side by side in their dock row, with the
+// row's margins.
+int CMainFrame::ToolbarRowWidth() const {
+    constexpr int kRowMargins = 16;
+    int width = kRowMargins;
+    for (const QToolBar* toolbar : m_toolbars) {
+        if (toolbar != nullptr && !toolbar->isHidden()) {
+            width += toolbar->sizeHint().width();
+        }
+    }
+    return width;
 }
 
 void CMainFrame::RememberPlacement() {

@@ -98,6 +98,8 @@ private:
     CSBHtmlViewM* CreateDisplayView();
     QWidget* CreatePlaceholder(int tab);
     void PlaceInitially();
+    void FitToScreens();
+    int ToolbarRowWidth() const;
     int InitialPaneHeight();
     void PreselectTab(int id);
     bool OnFrameCommand(int id);

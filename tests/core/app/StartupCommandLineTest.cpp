@@ -23,3 +23,29 @@ TEST(StartupCommandLine, TakesTheFirstFileAndTurnsOffTheSplashForAutomation) {
         EXPECT_EQ(parsed.splash, c.splash);
     }
 }
+
+TEST(StartupCommandLine, HelpAndVersionAreAnsweredOnTheTerminal) {
+    using Answer = StartupCommandLine::Answer;
+    const struct {
+        std::vector<std::string> args;
+        Answer answer;
+    } cases[] = {
+        {{}, Answer::None},
+        {{"book.rcp"}, Answer::None},
+        {{"--help"}, Answer::Help},
+        {{"-h", "book.rcp"}, Answer::Help},
+        {{"book.rcp", "--version"}, Answer::Version},
+        {{"-V"}, Answer::Version},
+        {{"--version", "--help"}, Answer::Version}, // the first one asked wins
+        {{"-v"}, Answer::None},                     // not a request for the version
+        {{"--helpful.rcp"}, Answer::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StartupCommandLine::Parse(c.args).answer, c.answer) << testing::PrintToString(c.args);
+    }
+}
+
+TEST(StartupCommandLine, VersionTextNamesTheProgramAndRelease) {
+    EXPECT_EQ(StartupCommandLine::VersionText(), "Savorbridge 4.0a (release 401)\n");
+    EXPECT_NE(StartupCommandLine::HelpText().find("Usage: Savorbridge"), std::string::npos);
+}

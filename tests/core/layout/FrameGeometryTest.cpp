@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using Rect = FrameGeometry::Rect;
@@ -67,6 +69,50 @@ TEST(FrameGeometryTest, KeepsTheCommentWindowsHeight) {
     for (const auto& c : cases) {
         EXPECT_EQ(FrameGeometry::KeepCommentHeight(c.before, c.after), c.expected)
             << c.after.top << " " << c.after.bottom;
+    }
+}
+
+TEST(FrameGeometryTest, FirstStartTakesThreeQuartersOfTheScreenCentred) {
+    const struct {
+        Rect screen;
+        int minimumWidth;
+        Rect expected;
+    } cases[] = {
+        {{0, 0, 1600, 1000}, 0, {200, 125, 1400, 875}},
+        // A second monitor to the right, its free area below a panel.
+        {{1920, 40, 3840, 1080}, 0, {2160, 170, 3600, 950}},
+        // The toolbars' row is wider than three quarters: the window widens.
+        {{0, 0, 1024, 768}, 900, {62, 96, 962, 672}},
+        // ...but never beyond the screen.
+        {{0, 0, 800, 600}, 1000, {0, 75, 800, 525}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FrameGeometry::FirstStart(c.screen, c.minimumWidth), c.expected)
+            << c.screen.left << "," << c.screen.right << " min " << c.minimumWidth;
+    }
+}
+
+TEST(FrameGeometryTest, PlacementOffEveryScreenIsBroughtBack) {
+    const Rect laptop{0, 0, 1600, 1000};
+    const Rect monitor{1600, 0, 3520, 1080};
+    const struct {
+        const char* what;
+        Rect placement;
+        std::vector<Rect> screens;
+        Rect expected;
+    } cases[] = {
+        {"on the laptop", {100, 100, 900, 700}, {laptop}, {100, 100, 900, 700}},
+        {"on the monitor", {2000, 100, 3000, 900}, {laptop, monitor}, {2000, 100, 3000, 900}},
+        {"across both", {1500, 100, 2500, 900}, {laptop, monitor}, {1500, 100, 2500, 900}},
+        {"mostly off to the right, title bar still grabbable", {1450, 50, 2450, 850}, {laptop}, {1450, 50, 2450, 850}},
+        {"on the unplugged monitor", {2000, 100, 3000, 900}, {laptop}, {300, 100, 1300, 900}},
+        {"a sliver left on the laptop", {1550, 100, 2550, 900}, {laptop}, {300, 100, 1300, 900}},
+        {"title bar above the screen", {100, -500, 900, 20}, {laptop}, {400, 240, 1200, 760}},
+        {"larger than the screen left", {2000, 0, 4000, 1400}, {laptop}, {0, 0, 1600, 1000}},
+        {"no screen known", {5000, 5000, 5600, 5400}, {}, {5000, 5000, 5600, 5400}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FrameGeometry::BringOnScreen(c.placement, c.screens), c.expected) << c.what;
     }
 }
 

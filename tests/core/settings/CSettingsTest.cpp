@@ -37,6 +37,18 @@ TEST(CSettings, FreshProfileGivesDefaultsAndFirstSaveWritesThemAll) {
     EXPECT_EQ(profile.GetInt(kSection + "\\Books", "Number of books", -1), 0);
 }
 
+TEST(CSettings, FramePlacementIsStoredOnlyWhenTheProfileHoldsOne) {
+    MemoryProfile profile;
+    CSettings fresh;
+    fresh.LoadFramePlacement(profile);
+    EXPECT_FALSE(fresh.m_frame.stored);
+
+    profile.WriteInt(kSection + "\\Frame", "XPos", 0);
+    CSettings returning;
+    returning.LoadFramePlacement(profile);
+    EXPECT_TRUE(returning.m_frame.stored);
+}
+
 TEST(CSettings, EveryKeyRoundTripsThroughTheProfile) {
     CSettings changed;
     changed.m_appendItemsToView = 1;
@@ -82,6 +94,7 @@ TEST(CSettings, EveryKeyRoundTripsThroughTheProfile) {
     EXPECT_EQ(loaded.TextStyle(CSettings::MenuDayTitle), changed.TextStyle(CSettings::MenuDayTitle));
     EXPECT_EQ(loaded.m_frame.maximized, 0);
     EXPECT_EQ(loaded.m_frame.yMax, 4);
+    EXPECT_TRUE(loaded.m_frame.stored);
     EXPECT_EQ(loaded.m_books, changed.m_books);
     // The storage path belongs to start-up, not to Load.
     EXPECT_EQ(loaded.m_dataStoragePath, "");

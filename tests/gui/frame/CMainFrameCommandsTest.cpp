@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStatusBar>
@@ -36,6 +37,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -392,6 +395,16 @@ class CMainFramePlacementTest : public ::testing::Test {
 protected:
     void Start(const CSettings::FramePlacement& placement) {
         m_settings.m_frame = placement;
+        m_settings.m_frame.stored = true;
+        StartFrame();
+    }
+
+    void StartFresh() {
+        m_settings.m_frame = {};
+        StartFrame();
+    }
+
+    void StartFrame() {
         m_frame = std::make_unique<CMainFrame>(m_settings, m_profile, m_doc);
         m_frame->ShowInitially();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
@@ -420,6 +433,38 @@ TEST_F(CMainFramePlacementTest, AbsurdEdgesGiveTheDefaultSize) {
     EXPECT_EQ(m_frame->geometry().height(), 470);
     EXPECT_EQ(m_settings.m_frame.xMax, 730);
     EXPECT_EQ(m_settings.m_frame.yMax, 520);
+}
+
+TEST_F(CMainFramePlacementTest, FirstStartTakesMostOfTheScreenCentredAndWideEnoughForTheToolbars) {
+    StartFresh();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect window = m_frame->geometry();
+    int toolbarRow = 0;
+    for (const QToolBar* toolbar : m_frame->findChildren<QToolBar*>()) {
+        toolbarRow += toolbar->sizeHint().width();
+    }
+    EXPECT_FALSE(m_frame->isMaximized());
+    EXPECT_GE(window.width(), screen.width() * 3 / 4);
+    EXPECT_GE(window.width(), std::min(screen.width(), toolbarRow)) << "the toolbars' row decides when it is wider";
+    EXPECT_LE(window.width(), screen.width());
+    EXPECT_GE(window.height(), screen.height() * 3 / 4 - 1);
+    EXPECT_LE(window.height(), screen.height());
+    // The window manager's frame may shift the window by its border.
+    constexpr int kBorder = 4;
+    EXPECT_LE(std::abs(window.center().x() - screen.center().x()), kBorder);
+    EXPECT_LE(std::abs(window.center().y() - screen.center().y()), kBorder);
+    if (toolbarRow < screen.width() - 2 * kBorder) {
+        for (const QWidget* more : m_frame->findChildren<QWidget*>("qt_toolbar_ext_button")) {
+            EXPECT_FALSE(more->isVisible()) << "a toolbar hides buttons behind its extension button";
+        }
+    }
+}
+
+TEST_F(CMainFramePlacementTest, PlacementOnAnUnpluggedMonitorIsBroughtBack) {
+    Start({2600, 2200, 2900, 2500, 0});
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(m_frame->geometry()));
+    EXPECT_EQ(m_frame->geometry().size(), QSize(300, 300)) << "the saved size is kept where it fits";
 }
 
 TEST_F(CMainFramePlacementTest, StoredFrameHeightSizesTheNavigationPane) {
