@@ -9,7 +9,7 @@ LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPIL
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: setup run build package test core bench fuzz format format-check lint clean
+.PHONY: setup run build package test core bench fuzz fuzz-campaign format format-check lint clean
 
 setup:
 	@./scripts/setup-debian.sh
@@ -48,6 +48,12 @@ bench: setup
 fuzz: setup
 	cmake -S . -B build/fuzz $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DSB_FUZZ=ON -DSB_BUILD_TESTS=OFF -DSB_BUILD_SHELL=OFF -DSB_BUILD_SETUP=OFF
 	cmake --build build/fuzz -j $(JOBS)
+
+# Every fuzz target in turn for FUZZ_SECONDS each, then a table of runs,
+# coverage and findings; a crashing input becomes a seed of its target.
+FUZZ_SECONDS ?= 600
+fuzz-campaign: fuzz
+	./scripts/fuzz-campaign.sh build/fuzz $(FUZZ_SECONDS)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -34,22 +34,22 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kRecipes = 10000;
 constexpr int kGiveUpMs = 60000;
 
 struct Setting {
-    Clock::time_point processStart;
-    Clock::duration beforeMain{};
-    Clock::duration toolkitStart{};
+    SteadyClock::time_point processStart;
+    SteadyClock::duration beforeMain{};
+    SteadyClock::duration toolkitStart{};
     std::filesystem::path book;
     std::filesystem::path profile;
 };
 
 // How long the process ran before main: loading the program and its
 // libraries. The kernel counts in clock ticks since boot.
-Clock::duration TimeBeforeMain() {
+SteadyClock::duration TimeBeforeMain() {
     std::ifstream stat("/proc/self/stat");
     std::ifstream uptime("/proc/uptime");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
@@ -65,7 +65,7 @@ Clock::duration TimeBeforeMain() {
     unsigned long long started = 0;
     fields >> started;
     const double seconds = up - static_cast<double>(started) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, seconds)));
+    return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(std::max(0.0, seconds)));
 }
 
 Setting& TheSetting() {
@@ -105,7 +105,7 @@ bool WaitForPage(CSBHtmlViewM& view, const QString& text) {
 void StartupToPaintedBook(benchmark::State& state) {
     Setting& setting = TheSetting();
     for (auto _ : state) {
-        const auto appStart = Clock::now();
+        const auto appStart = SteadyClock::now();
         QtProfile profile(QString::fromStdString(setting.profile.string()));
         FixedAnswerPrompts prompts(PromptAnswer::No);
         QtHttpClient http;
@@ -114,7 +114,7 @@ void StartupToPaintedBook(benchmark::State& state) {
             state.SkipWithError("the program did not start");
             return;
         }
-        const auto opened = Clock::now();
+        const auto opened = SteadyClock::now();
         if (app.Document()->Books().All().size() != 1 ||
             RecipeCount(*app.Document()->Books().All().front()) != kRecipes) {
             state.SkipWithError("the book was not opened whole");
@@ -132,7 +132,7 @@ void StartupToPaintedBook(benchmark::State& state) {
             return;
         }
         benchmark::DoNotOptimize(app.MainFrame()->grab());
-        const auto painted = Clock::now();
+        const auto painted = SteadyClock::now();
         const auto total = setting.beforeMain + setting.toolkitStart + (painted - appStart);
         state.SetIterationTime(std::chrono::duration<double>(total).count());
         using Ms = std::chrono::duration<double, std::milli>;
@@ -149,7 +149,7 @@ BENCHMARK(StartupToPaintedBook)->Iterations(1)->UseManualTime()->Unit(benchmark:
 } // namespace
 
 int main(int argc, char** argv) {
-    TheSetting().processStart = Clock::now();
+    TheSetting().processStart = SteadyClock::now();
     TheSetting().beforeMain = TimeBeforeMain();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
     QApplication application(argc, argv);
-    TheSetting().toolkitStart = Clock::now() - TheSetting().processStart;
+    TheSetting().toolkitStart = SteadyClock::now() - TheSetting().processStart;
 
     // The book and a fresh profile are made before the clock runs for the start.
     QTemporaryDir folder;

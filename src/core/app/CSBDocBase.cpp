@@ -46,6 +46,10 @@ void CSBDocBase::DeleteBook(const CRecipeBook& book) {
     m_editing.ForgetSelection(book);
     const bool menusChanged = m_menus.UnlinkRecipesOf(book);
     m_history.ForgetBook(book);
+    if (m_recovery != nullptr) {
+        // Closed: saved already, or its changes deliberately not saved.
+        m_recovery->Discard(book);
+    }
     m_books.RemoveBook(book);
     if (menusChanged) {
         m_observer->MenusChanged();
@@ -72,6 +76,18 @@ CRecipeBook* CSBDocBase::ReopenBookFile(const std::filesystem::path& path) {
         DeleteBook(*open);
     }
     return OpenAndListBookFile(path);
+}
+
+void CSBDocBase::OfferToReloadChangedBooks() {
+    for (CRecipeBook* book : m_books.BooksToOfferForReload()) {
+        m_books.ReloadOffered(*book);
+        const PromptAnswer answer = Prompts().AskCarefully(FormatMessage(kReloadQuestion, {book->Path().string()}),
+                                                           PromptButtons::YesNo, PromptIcon::Question, kReloadLabels);
+        if (answer == PromptAnswer::Yes) {
+            const std::filesystem::path path = book->Path();
+            ReopenBookFile(path);
+        }
+    }
 }
 
 CRecipeBook* CSBDocBase::OpenAndListBookFile(const std::filesystem::path& path) {
@@ -126,6 +142,58 @@ void CSBDocBase::OpenCommand() {
 void CSBDocBase::ImportTextFiles(const std::vector<std::filesystem::path>& paths) {
     for (const auto& path : paths) {
         Prompts().Message(FormatMessage(kImportNotReady, {path.string()}), PromptIcon::Information);
+    }
+}
+
+std::vector<RecoveryStore::Leftover> CSBDocBase::StartRecovery(const Clock& clock, int run) {
+    m_recovery = std::make_unique<RecoveryStore>(Settings().m_dataStoragePath, clock, run);
+    m_books.SetRecovery(m_recovery.get());
+    return m_recovery->Start();
+}
+
+void CSBDocBase::KeepRecoveryCopies() {
+    if (m_recovery == nullptr || m_books.Saving()) {
+        return;
+    }
+    std::vector<CRecipeBook*> books;
+    for (const auto& book : m_books.All()) {
+        books.push_back(book.get());
+    }
+    m_recovery->KeepModified(books);
+}
+
+void CSBDocBase::OfferLeftovers(const std::vector<RecoveryStore::Leftover>& leftovers) {
+    for (const RecoveryStore::Leftover& leftover : leftovers) {
+        const std::string file = leftover.book.empty() ? kNeverSaved : leftover.book.string();
+        const PromptAnswer answer =
+            Prompts().AskCarefully(FormatMessage(kRestoreQuestion, {leftover.title, file}), PromptButtons::YesNoCancel,
+                                   PromptIcon::Warning, kRestoreLabels);
+        if (answer == PromptAnswer::Yes) {
+            RestoreLeftover(leftover);
+        } else if (answer == PromptAnswer::No) {
+            RecoveryStore::Remove(leftover);
+        }
+    }
+}
+
+// The restored book takes the place of its file's book if start-up opened
+// it: that one is the older version, without the unsaved changes.
+void CSBDocBase::RestoreLeftover(const RecoveryStore::Leftover& leftover) {
+    std::unique_ptr<CRecipeBook> book = RecoveryStore::Restore(leftover);
+    if (book == nullptr || m_recovery == nullptr) {
+        return;
+    }
+    if (const CRecipeBook* open = book->Path().empty() ? nullptr : m_books.FindBookByPath(book->Path())) {
+        DeleteBook(*open);
+    }
+    CRecipeBook& added = m_books.AppendRestoredBook(std::move(book));
+    m_recovery->Adopt(leftover, added);
+    RegisterBook(added);
+}
+
+void CSBDocBase::EndRecovery() {
+    if (m_recovery != nullptr) {
+        m_recovery->CleanExit();
     }
 }
 

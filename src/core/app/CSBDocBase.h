@@ -3,6 +3,7 @@
 
 #include "core/app/DisplayHistory.h"
 #include "core/app/ObserverSlot.h"
+#include "core/app/RecoveryStore.h"
 #include "core/app/WorkspaceBooks.h"
 #include "core/app/WorkspaceEditing.h"
 #include "core/app/WorkspaceMenus.h"
@@ -41,6 +42,14 @@ public:
     static constexpr const char* kMissingBookQuestion =
         "The recipe book '%s' was open when Savorbridge last closed, but its file is no longer there.\n\n"
         "Stop opening it at start?";
+    static constexpr const char* kReloadQuestion =
+        "The recipe book file '%s' was changed by another program.\n\nReload the book from its file?";
+    static inline const PromptLabels kReloadLabels{"Reload", "Keep This Version", {}};
+    static constexpr const char* kRestoreQuestion =
+        "Savorbridge did not close properly. The recipe book '%s' (%s) had changes that were not saved.\n\n"
+        "Restore the book with those changes? Later keeps them for the next start.";
+    static constexpr const char* kNeverSaved = "never saved";
+    static inline const PromptLabels kRestoreLabels{"Restore", "Discard Changes", "Later"};
 
     explicit CSBDocBase(Services services);
     virtual ~CSBDocBase();
@@ -81,6 +90,22 @@ public:
     // Imports recipe text files into the open books (the shell runs the
     // import with its dialogs); here the user is told it cannot be done.
     virtual void ImportTextFiles(const std::vector<std::filesystem::path>& paths);
+    // Offers to read again each book without unsaved changes whose file
+    // another program changed; asked when the window comes back to the user.
+    void OfferToReloadChangedBooks();
+    // Recovery copies of the books with unsaved changes, from now on kept in
+    // the data folder for this run of the program; what earlier runs that
+    // ended abnormally left behind.
+    std::vector<RecoveryStore::Leftover> StartRecovery(const Clock& clock, int run);
+    // The timer's call: copies of the modified books when they are due,
+    // never while a book or an export is being written.
+    void KeepRecoveryCopies();
+    // Asks about each leftover: restored into the workspace, its changes
+    // discarded, or kept for the next start.
+    void OfferLeftovers(const std::vector<RecoveryStore::Leftover>& leftovers);
+    // The program ends as the user asked: this run's copies go.
+    void EndRecovery();
+
     // Asked before the program closes; false keeps it open.
     bool CanCloseFrame();
 
@@ -96,10 +121,13 @@ private:
     CRecipeBook* OpenAndListBookFile(const std::filesystem::path& path);
     void OfferToForgetMissingBook(const std::string& path);
     bool CloseBookForUser(CRecipeBook& book);
+    void RestoreLeftover(const RecoveryStore::Leftover& leftover);
 
     Services m_services;
     std::unique_ptr<UnitTables> m_units;
     ObserverSlot m_observer;
+    // Before the books, which drop their copies through it.
+    std::unique_ptr<RecoveryStore> m_recovery;
     // The parts go in reverse order: the selection, the menus and the history
     // let go of their pointers before the books they point into.
     WorkspaceBooks m_books;

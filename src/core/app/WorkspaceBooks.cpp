@@ -3,6 +3,7 @@
 
 #include "core/app/BookChecklist.h"
 #include "core/app/ObserverSlot.h"
+#include "core/app/RecoveryStore.h"
 #include "core/exporting/ExportMarks.h"
 #include "core/exporting/ExportOptions.h"
 #include "core/exporting/RecipeExporter.h"
@@ -70,6 +71,19 @@ std::filesystem::path SuggestedName(const CRecipeBook& book, WorkspaceBooks::Sav
     return suggested;
 }
 
+// Counts a save under way for as long as it runs, however it ends. The
+// export's progress lets the window handle events, timers among them.
+class SavingScope {
+public:
+    explicit SavingScope(int& saving) : m_saving(saving) { ++m_saving; }
+    ~SavingScope() { --m_saving; }
+    SavingScope(const SavingScope&) = delete;
+    SavingScope& operator=(const SavingScope&) = delete;
+
+private:
+    int& m_saving;
+};
+
 } // namespace
 
 WorkspaceBooks::WorkspaceBooks(CSettings& settings, UserPrompts& prompts, BookChecklist& checklist,
@@ -93,6 +107,9 @@ std::unique_ptr<CRecipeBook> WorkspaceBooks::ReadBookFile(const std::filesystem:
 }
 
 CRecipeBook* WorkspaceBooks::AddBookFile(const std::filesystem::path& path) {
+    // Taken before reading: a change made while the book is read then counts
+    // as a change on disk, never the other way round.
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
     RecipeBookFile::Loaded loaded = LoadBook(path);
     if (loaded.book == nullptr) {
         return nullptr;
@@ -104,7 +121,9 @@ CRecipeBook* WorkspaceBooks::AddBookFile(const std::filesystem::path& path) {
     if (RecipeBookFile::NeedsUpgrade(loaded.fileVersion)) {
         loaded.book->SetModified(true);
     }
-    return &AppendBook(std::move(loaded.book));
+    CRecipeBook& added = AppendBook(std::move(loaded.book));
+    m_versions.Remember(added, path, stamp);
+    return &added;
 }
 
 bool WorkspaceBooks::WriteBookFile(CRecipeBook& book, const std::optional<std::filesystem::path>& path) {
@@ -113,10 +132,14 @@ bool WorkspaceBooks::WriteBookFile(CRecipeBook& book, const std::optional<std::f
         return false;
     }
     try {
-        RecipeBookFile::Save(book, target, {});
+        const SavingScope saving(m_saving);
+        m_versions.Remember(book, target, RecipeBookFile::Save(book, target, {}));
     } catch (const FileError&) {
         m_files.ReportError(WorkspaceFiles::kCannotWrite, target);
         return false;
+    }
+    if (m_recovery != nullptr) {
+        m_recovery->Discard(book);
     }
     if (target == book.Path()) {
         // A book enters the list of books opened at start once it has a file:
@@ -165,6 +188,12 @@ CRecipeBook& WorkspaceBooks::AppendBook(std::unique_ptr<CRecipeBook> book) {
     return *m_books.back();
 }
 
+CRecipeBook& WorkspaceBooks::AppendRestoredBook(std::unique_ptr<CRecipeBook> book) {
+    CRecipeBook& added = AppendBook(std::move(book));
+    m_versions.Remember(added, added.Path(), FileStamp::Of(added.Path()));
+    return added;
+}
+
 std::unique_ptr<CRecipeBook> WorkspaceBooks::RemoveBook(const CRecipeBook& book) {
     const auto found =
         std::find_if(m_books.begin(), m_books.end(), [&](const auto& open) { return open.get() == &book; });
@@ -173,6 +202,7 @@ std::unique_ptr<CRecipeBook> WorkspaceBooks::RemoveBook(const CRecipeBook& book)
     }
     auto removed = std::move(*found);
     m_books.erase(found);
+    m_versions.Forget(book);
     return removed;
 }
 
@@ -244,7 +274,7 @@ bool WorkspaceBooks::SaveChosenBooks(Naming naming, SaveAsTarget target) {
         }
         // A new book has no file yet; from it on every book is saved under a chosen name.
         chooseName = chooseName || books[i]->Path().empty();
-        const bool saved = chooseName ? SaveBookAs(*books[i], target) : WriteBookFile(*books[i]);
+        const bool saved = chooseName ? SaveBookAs(*books[i], target) : SaveToOwnFile(*books[i]);
         allSaved = allSaved && saved;
     }
     return allSaved;
@@ -309,7 +339,34 @@ bool WorkspaceBooks::AgreeToClose(CRecipeBook& book) {
     if (answer != PromptAnswer::Yes) {
         return true;
     }
-    return book.Path().empty() ? SaveBookAs(book, SaveAsTarget::BookFile) : WriteBookFile(book);
+    return book.Path().empty() ? SaveBookAs(book, SaveAsTarget::BookFile) : SaveToOwnFile(book);
+}
+
+// Another program's change to the file is the user's work too: it is never
+// replaced without asking, and the safe answer keeps it.
+bool WorkspaceBooks::SaveToOwnFile(CRecipeBook& book) {
+    if (!m_versions.ChangedOnDisk(book)) {
+        return WriteBookFile(book);
+    }
+    switch (m_prompts.AskCarefully(FormatMessage(kChangedOnDiskQuestion, {book.Path().string()}),
+                                   PromptButtons::YesNoCancel, PromptIcon::Warning, kChangedOnDiskLabels)) {
+    case PromptAnswer::Yes:
+        return WriteBookFile(book);
+    case PromptAnswer::No:
+        return SaveBookAs(book, SaveAsTarget::BookFile);
+    default:
+        return false;
+    }
+}
+
+std::vector<CRecipeBook*> WorkspaceBooks::BooksToOfferForReload() const {
+    std::vector<CRecipeBook*> changed;
+    for (const auto& book : m_books) {
+        if (!book->Modified() && m_versions.NewlyChangedOnDisk(*book)) {
+            changed.push_back(book.get());
+        }
+    }
+    return changed;
 }
 
 std::vector<CRecipeBook*> WorkspaceBooks::OpenBooks() const {
@@ -335,6 +392,7 @@ bool WorkspaceBooks::ExportBookAs(CRecipeBook& book, const std::filesystem::path
 bool WorkspaceBooks::ExportRecipes(const std::vector<CRecipeBook*>& books, const ExportOptions& options) {
     ExportProgress progress(m_exportProgress);
     RecipeExporter::Outcome outcome = RecipeExporter::Outcome::Written;
+    const SavingScope saving(m_saving);
     try {
         outcome = RecipeExporter(m_settings, m_exportUnits).ExportRecipes(books, options, progress);
     } catch (const FileError& error) {

@@ -1,6 +1,7 @@
 // The open books of the workspace: reading, writing, finding, adding and saving them.
 #pragma once
 
+#include "core/app/BookFileVersions.h"
 #include "core/app/WorkspaceFiles.h"
 #include "core/exporting/ExportProgress.h"
 #include "core/model/CRecipeBook.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class BookChecklist;
+class RecoveryStore;
 class CSettings;
 class ObserverSlot;
 class UnitTables;
@@ -38,6 +40,11 @@ public:
     static constexpr int kSameFileNameMessage = 519;
     static constexpr int kCheckBooksTitle = 520;
     static constexpr const char* kCannotCreate = "The file '%s' could not be opened.\nUnable to create the file.";
+    static constexpr const char* kChangedOnDiskQuestion =
+        "The recipe book file '%s' was changed by another program after Savorbridge read it.\n"
+        "Saving over it loses those changes.\n\n"
+        "Overwrite the file, save the book under another name, or cancel?";
+    static inline const PromptLabels kChangedOnDiskLabels{"Overwrite", "Save As...", "Cancel"};
 
     WorkspaceBooks(CSettings& settings, UserPrompts& prompts, BookChecklist& checklist, const ObserverSlot& observer);
     WorkspaceBooks(const WorkspaceBooks&) = delete;
@@ -59,6 +66,11 @@ public:
     // a file that cannot be written. True when the export was written.
     bool ExportRecipes(const std::vector<CRecipeBook*>& books, const ExportOptions& options);
 
+    // Where a saved book's recovery copy is dropped; none keeps no copies.
+    void SetRecovery(RecoveryStore* recovery) { m_recovery = recovery; }
+    // A book file or an export is being written: no recovery copy now.
+    bool Saving() const { return m_saving > 0; }
+
     const List& All() const { return m_books; }
     // A book read for the caller, not added; the user is told what went wrong.
     std::unique_ptr<CRecipeBook> ReadBookFile(const std::filesystem::path& path);
@@ -73,6 +85,9 @@ public:
     CRecipeBook* FindBookByTitle(const std::string& title) const;
     CRecipeBook& NewBook(const CRecipeObj& pattern, const std::filesystem::path& path);
     CRecipeBook& AppendBook(std::unique_ptr<CRecipeBook> book);
+    // A book restored from its recovery copy: its file, as it is now, is the
+    // version a later save must not overwrite unasked.
+    CRecipeBook& AppendRestoredBook(std::unique_ptr<CRecipeBook> book);
     std::unique_ptr<CRecipeBook> RemoveBook(const CRecipeBook& book);
     bool IsOpen(const CRecipeBook* book) const;
     bool AnyBookModified() const;
@@ -90,6 +105,10 @@ public:
     bool SaveBooksAs(SaveAsTarget target = SaveAsTarget::BookFile);
     // Asked before a book closes, saving it first when the user wants; false keeps it open.
     bool AgreeToClose(CRecipeBook& book);
+    // The open books without unsaved changes whose files another program
+    // changed since, and that the user has not been offered to reload yet.
+    std::vector<CRecipeBook*> BooksToOfferForReload() const;
+    void ReloadOffered(const CRecipeBook& book) { m_versions.ReloadOffered(book); }
 
 private:
     // Whether every chosen book is saved under a name the user picks, or only
@@ -100,6 +119,7 @@ private:
     bool SaveChosenBooks(Naming naming, SaveAsTarget target);
     std::optional<std::vector<bool>> ChooseBooksToSave(Naming naming);
     bool SaveBookAs(CRecipeBook& book, SaveAsTarget target);
+    bool SaveToOwnFile(CRecipeBook& book);
     bool ExportBookAs(CRecipeBook& book, const std::filesystem::path& path);
     std::vector<CRecipeBook*> OpenBooks() const;
 
@@ -108,8 +128,11 @@ private:
     BookChecklist& m_checklist;
     const ObserverSlot& m_observer;
     WorkspaceFiles m_files;
+    BookFileVersions m_versions;
     RecipeBookFile::ReadOptions m_readOptions;
     const UnitTables* m_exportUnits = nullptr;
     ExportProgress::Callback m_exportProgress;
+    RecoveryStore* m_recovery = nullptr;
+    int m_saving = 0;
     List m_books;
 };

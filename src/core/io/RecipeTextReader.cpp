@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr std::size_t kLongestLabel = 24;
-constexpr int kMostServings = 1000000;
 
 using Header = RecipeTextHeader;
 
@@ -42,7 +41,7 @@ int LeadingNumber(std::string_view value) {
     value = Header::Trimmed(value);
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || number < 0 || number > kMostServings) {
+    if (error != std::errc() || number < 0 || number > CRecipe::kMostServings) {
         return 0;
     }
     return number;

@@ -75,7 +75,7 @@ std::unique_ptr<CRecipe> TxrRecipeReader::Read(std::string_view text) const {
     auto recipe = std::make_unique<CRecipe>();
     recipe->SetTitle(header.title);
     recipe->SetKeywords(header.keywords);
-    if (header.scale >= 1.0) {
+    if (header.scale >= 1.0 && header.scale <= CRecipe::kMostServings) {
         recipe->SetServings(static_cast<int>(header.scale));
     }
     bool inIngredients = false;

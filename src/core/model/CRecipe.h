@@ -16,6 +16,9 @@ class CRecipeChapter;
 class CRecipe : public CRecipeObj {
 public:
     static const ArchiveClass s_class;
+    // The most servings a recipe read from another program's file may claim;
+    // a larger number is a damaged line, not a recipe, and reads as none.
+    static constexpr int kMostServings = 1000000;
 
     CRecipe();
     ~CRecipe() override;

@@ -123,13 +123,15 @@ std::string RecipeBookFile::ToBytes(const CRecipeBook& book, const WriteOptions&
     return writer.TakeBytes();
 }
 
-void RecipeBookFile::Save(CRecipeBook& book, const std::filesystem::path& path, const WriteOptions& options) {
+std::optional<FileStamp> RecipeBookFile::Save(CRecipeBook& book, const std::filesystem::path& path,
+                                              const WriteOptions& options) {
     AtomicFileWriter file(path);
     ArchiveWriter writer({options.storeNutrientCache}, [&file](std::string_view bytes) { file.Append(bytes); });
     WriteBook(book, writer);
     writer.Flush();
     file.Commit();
     book.SetModified(false);
+    return file.Written();
 }
 
 void RecipeBookFile::WriteBook(const CRecipeBook& book, ArchiveWriter& writer) {

@@ -3,6 +3,7 @@
 
 #include "core/model/CRecipeBook.h"
 #include "core/platform/FileError.h"
+#include "core/platform/FileStamp.h"
 
 #include <chrono>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -71,8 +73,9 @@ public:
 
     static std::string ToBytes(const CRecipeBook& book, const WriteOptions& options);
     // Replaces the file only once the new one is complete; clears the
-    // modified mark. Throws FileError.
-    static void Save(CRecipeBook& book, const std::filesystem::path& path, const WriteOptions& options);
+    // modified mark. The stamp of the file written. Throws FileError.
+    static std::optional<FileStamp> Save(CRecipeBook& book, const std::filesystem::path& path,
+                                         const WriteOptions& options);
 
 private:
     static Loaded LoadWithProgress(std::istream& in, const std::filesystem::path& path, const ReadOptions& options);

@@ -8,6 +8,7 @@
 #include "core/nutrition/Database.h"
 #include "core/nutrition/TablePortionUnits.h"
 #include "core/platform/AppFolders.h"
+#include "core/platform/Clock.h"
 #include "core/platform/Profile.h"
 #include "core/platform/StringTable.h"
 #include "core/platform/UserPrompts.h"
@@ -18,12 +19,14 @@
 #include "gui/frame/CMainFrame.h"
 #include "gui/navigation/CLeftView.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 
 CSavorbridgeApp::CSavorbridgeApp(Services services, const std::vector<std::string>& arguments,
                                  std::filesystem::path executable)
     : m_services(services), m_commandLine(StartupCommandLine::Parse(arguments)),
-      m_executable(executable.empty() ? AppFolders::ExecutablePath() : std::move(executable)) {}
+      m_executable(executable.empty() ? AppFolders::ExecutablePath() : std::move(executable)),
+      m_clock(std::make_unique<SystemClock>()) {}
 
 CSavorbridgeApp::~CSavorbridgeApp() {
     ExitInstance();
@@ -36,6 +39,7 @@ bool CSavorbridgeApp::InitInstance() {
     CreateMainFrame();
     OnFirstUpdate();
     OpenCommandLineFile();
+    StartRecovery();
     m_frame->UpdateTitle();
     m_frame->repaint();
     m_doc->LoadMenuFileAtStart();
@@ -58,6 +62,10 @@ void CSavorbridgeApp::OpenCommandLineFile() {
 }
 
 void CSavorbridgeApp::ExitInstance() {
+    m_recoveryTimer.stop();
+    if (m_doc != nullptr) {
+        m_doc->EndRecovery();
+    }
     m_upgradeCheck.reset();
     CSplashWnd::HideSplash();
     delete m_frame;
@@ -102,6 +110,12 @@ void CSavorbridgeApp::CreateMainFrame() {
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(m_frame, &CMainFrame::aboutRequested, this, &CSavorbridgeApp::ShowAbout);
     connect(m_frame, &CMainFrame::installPocketPcRequested, this, &CSavorbridgeApp::InstallToPocketPc);
+    // Coming back from another program is when that program may have changed an open book's file.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && m_doc != nullptr) {
+            m_doc->OfferToReloadChangedBooks();
+        }
+    });
 }
 
 // The navigation pane's first update: the preferences are read, the splash
@@ -125,6 +139,15 @@ void CSavorbridgeApp::FirstRunOrUpgradeCheck() {
     m_upgradeCheck = std::make_unique<UpgradeCheck>(m_services.http, m_services.profile, m_services.prompts,
                                                     [this] { m_frame->ShowWebView(); });
     m_upgradeCheck->Start();
+}
+
+// After the start-up books: a restored book replaces the older version of
+// its file that start-up opened.
+void CSavorbridgeApp::StartRecovery() {
+    constexpr int kLookEveryMs = 30 * 1000;
+    m_doc->OfferLeftovers(m_doc->StartRecovery(*m_clock, static_cast<int>(QCoreApplication::applicationPid())));
+    connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { m_doc->KeepRecoveryCopies(); });
+    m_recoveryTimer.start(kLookEveryMs);
 }
 
 void CSavorbridgeApp::ShowAbout() {

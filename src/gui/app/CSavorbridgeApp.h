@@ -4,6 +4,7 @@
 #include "core/app/StartupCommandLine.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@ class CSavorbridgeDoc;
 class CSettings;
 class HttpClient;
 class Profile;
+class SystemClock;
 class UpgradeCheck;
 class UserPrompts;
 namespace Nutrient {
@@ -58,6 +60,7 @@ private:
     void OpenCommandLineFile();
     void OnFirstUpdate();
     void FirstRunOrUpgradeCheck();
+    void StartRecovery();
     void ShowAbout();
 
     Services m_services;
@@ -69,4 +72,7 @@ private:
     std::unique_ptr<Nutrient::PortionUnits> m_portionUnits;
     CMainFrame* m_frame = nullptr;
     std::unique_ptr<UpgradeCheck> m_upgradeCheck;
+    std::unique_ptr<SystemClock> m_clock;
+    // Looks often; the workspace writes recovery copies only every few minutes.
+    QTimer m_recoveryTimer;
 };

@@ -2,13 +2,16 @@
 #include "core/app/CSBDocBase.h"
 #include "core/app/BookChecklist.h"
 #include "core/platform/AtomicFile.h"
+#include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -377,4 +380,230 @@ TEST_F(CSBDocBaseTest, MenuItemsFollowTheirBookOpeningAndClosing) {
     EXPECT_TRUE(doc->History().BackItems().empty());
     book = doc->OpenBookFile(path);
     EXPECT_EQ(items[1].recipe, book->Recipes()[0].get());
+}
+
+namespace {
+
+// Another program (another copy of this one, a sync client) writes the file.
+void ChangeElsewhere(const std::filesystem::path& path, const std::string& title) {
+    CRecipeBook other(99);
+    other.SetTitle(title);
+    RecipeBookFile::Save(other, path, {});
+}
+
+std::string TitleOnDisk(const std::filesystem::path& path) {
+    return RecipeBookFile::Load(path, {nullptr}).book->Title();
+}
+
+} // namespace
+
+TEST_F(CSBDocBaseTest, SavingOverAFileChangedElsewhereAsksAndEachAnswerDoesWhatItSays) {
+    struct Case {
+        const char* name;
+        PromptAnswer answer;
+        bool saved;
+        const char* titleOnDisk;
+        const char* bookFile;
+    };
+    const Case cases[] = {
+        {"overwrite", PromptAnswer::Yes, true, "Mine", "book.rcp"},
+        {"save under another name", PromptAnswer::No, true, "Theirs", "mine.rcp"},
+        {"cancel", PromptAnswer::Cancel, false, "Theirs", "book.rcp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ScriptedPrompts prompts;
+        CSBDocBase doc(CSBDocBase::Services{m_settings, prompts, m_checklist});
+        doc.Books().SetReadOptions({nullptr});
+        const auto path = WriteBook(dir, "book.rcp", 1);
+        CRecipeBook* book = doc.OpenBookFile(path);
+        ASSERT_NE(book, nullptr);
+        ChangeElsewhere(path, "Theirs");
+        book->SetTitle("Mine");
+        book->SetModified(true);
+        prompts.QueueAnswer(c.answer);
+        prompts.QueueFiles({dir / "mine.rcp"});
+
+        EXPECT_EQ(doc.Books().SaveBooks(), c.saved);
+
+        ASSERT_EQ(prompts.Questions().size(), 1U);
+        EXPECT_EQ(prompts.Questions()[0].text, FormatMessage(WorkspaceBooks::kChangedOnDiskQuestion, {path.string()}));
+        EXPECT_EQ(prompts.Questions()[0].labels.yes, "Overwrite");
+        EXPECT_EQ(TitleOnDisk(path), c.titleOnDisk);
+        EXPECT_EQ(book->Path(), dir / c.bookFile);
+        EXPECT_EQ(book->Modified(), !c.saved);
+    }
+}
+
+TEST_F(CSBDocBaseTest, TwoCopiesOfTheProgramNeverOverwriteEachOthersSavesUnasked) {
+    const auto path = WriteBook(m_dir, "shared.rcp", 1);
+    const auto first = NewDoc();
+    ScriptedPrompts otherPrompts;
+    CSBDocBase second(CSBDocBase::Services{m_settings, otherPrompts, m_checklist});
+    second.Books().SetReadOptions({nullptr});
+    CRecipeBook* mine = first->OpenBookFile(path);
+    CRecipeBook* theirs = second.OpenBookFile(path);
+
+    theirs->SetTitle("Theirs");
+    theirs->SetModified(true);
+    ASSERT_TRUE(second.Books().SaveBooks());
+    EXPECT_TRUE(otherPrompts.Questions().empty()) << "the first save of a copy asks nothing";
+
+    mine->SetTitle("Mine");
+    mine->SetModified(true);
+    EXPECT_FALSE(first->Books().SaveBooks()) << "no scripted answer: the question is cancelled";
+    EXPECT_EQ(m_prompts.Questions().size(), 1U);
+    EXPECT_EQ(TitleOnDisk(path), "Theirs");
+
+    m_prompts.QueueAnswer(PromptAnswer::Yes);
+    ASSERT_TRUE(first->Books().SaveBooks());
+    EXPECT_EQ(TitleOnDisk(path), "Mine");
+    mine->SetModified(true);
+    EXPECT_TRUE(first->Books().SaveBooks());
+    EXPECT_EQ(m_prompts.Questions().size(), 2U) << "after its own save the copy knows the file again";
+}
+
+TEST_F(CSBDocBaseTest, AnUnchangedBookWhoseFileChangedIsOfferedForReloadOnce) {
+    const auto path = WriteBook(m_dir, "book.rcp", 1);
+    const auto edited = WriteBook(m_dir, "edited.rcp", 2);
+    const auto doc = NewDoc();
+    doc->OpenBookFile(path);
+    CRecipeBook* busy = doc->OpenBookFile(edited);
+    doc->OfferToReloadChangedBooks();
+    EXPECT_TRUE(m_prompts.Questions().empty()) << "nothing changed yet";
+
+    ChangeElsewhere(path, "Theirs");
+    ChangeElsewhere(edited, "Theirs too");
+    busy->SetModified(true);
+    m_prompts.QueueAnswer(PromptAnswer::No);
+    doc->OfferToReloadChangedBooks();
+    doc->OfferToReloadChangedBooks();
+    ASSERT_EQ(m_prompts.Questions().size(), 1U)
+        << "a book with unsaved changes is left to Save; a kept one is not asked again";
+    EXPECT_EQ(m_prompts.Questions()[0].text, FormatMessage(CSBDocBase::kReloadQuestion, {path.string()}));
+    EXPECT_EQ(doc->Books().FindBookByPath(path)->Title(), "Book");
+
+    ChangeElsewhere(path, "Theirs again");
+    m_prompts.QueueAnswer(PromptAnswer::Yes);
+    doc->OfferToReloadChangedBooks();
+    ASSERT_EQ(m_prompts.Questions().size(), 2U);
+    EXPECT_EQ(doc->Books().FindBookByPath(path)->Title(), "Theirs again");
+    EXPECT_EQ(doc->Books().All().size(), 2U);
+}
+
+namespace {
+
+// Above any process id the system hands out: a run whose process is gone.
+constexpr int kCrashedRun = 2'000'000'000;
+
+class SetClock : public Clock {
+public:
+    std::time_t Now() const override { return m_now; }
+    std::time_t m_now = 1'000'000;
+};
+
+std::size_t RecoveryCopies(const TempDir& dataFolder) {
+    std::error_code error;
+    std::size_t copies = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(dataFolder / RecoveryStore::kFolderName, error)) {
+        copies += entry.path().extension() == ".rcp" ? 1 : 0;
+    }
+    return copies;
+}
+
+} // namespace
+
+TEST_F(CSBDocBaseTest, UnsavedWorkOfACrashedRunIsOfferedAndEachAnswerDoesWhatItSays) {
+    struct Case {
+        const char* name;
+        PromptAnswer answer;
+        const char* titleOpen;
+        bool offeredAgain;
+    };
+    const Case cases[] = {
+        {"restore", PromptAnswer::Yes, "Unsaved", false},
+        {"discard the changes", PromptAnswer::No, "Book", false},
+        {"later", PromptAnswer::Cancel, "Book", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = WriteBook(m_dir, "book.rcp", 1);
+        SetClock clock;
+        {
+            const auto crashed = NewDoc();
+            crashed->StartRecovery(clock, kCrashedRun);
+            CRecipeBook* book = crashed->OpenBookFile(path);
+            book->SetTitle("Unsaved");
+            book->SetModified(true);
+            crashed->KeepRecoveryCopies();
+            // The program dies here: no clean exit.
+        }
+        ScriptedPrompts prompts;
+        CSBDocBase next(CSBDocBase::Services{m_settings, prompts, m_checklist});
+        next.Books().SetReadOptions({nullptr});
+        next.OpenBookFile(path);
+        const auto leftovers = next.StartRecovery(clock, ::getpid());
+        ASSERT_EQ(leftovers.size(), 1U);
+        prompts.QueueAnswer(c.answer);
+        next.OfferLeftovers(leftovers);
+
+        ASSERT_EQ(prompts.Questions().size(), 1U);
+        EXPECT_EQ(prompts.Questions()[0].text, FormatMessage(CSBDocBase::kRestoreQuestion, {"Unsaved", path.string()}));
+        ASSERT_EQ(next.Books().All().size(), 1U) << "the restored book replaces its file's older version";
+        EXPECT_EQ(next.Books().All()[0]->Title(), c.titleOpen);
+        EXPECT_EQ(TitleOnDisk(path), "Book") << "the book's file is never touched";
+        EXPECT_EQ(next.StartRecovery(clock, ::getpid()).size(), c.offeredAgain ? 1U : 0U);
+        EXPECT_EQ(RecoveryCopies(m_dir), c.answer == PromptAnswer::No ? 0U : 1U);
+        next.EndRecovery();
+        RecoveryStore(m_dir.Path(), clock, kCrashedRun).CleanExit();
+    }
+}
+
+TEST_F(CSBDocBaseTest, ARecoveryCopyGoesWhenItsBookIsSavedOrClosedUnsaved) {
+    struct Case {
+        const char* name;
+        std::function<void(CSBDocBase&, CRecipeBook&)> end;
+    };
+    const Case cases[] = {
+        {"saved", [](CSBDocBase& doc, CRecipeBook&) { EXPECT_TRUE(doc.Books().SaveBooks()); }},
+        {"closed without saving",
+         [this](CSBDocBase& doc, CRecipeBook& book) {
+             m_prompts.QueueAnswer(PromptAnswer::No);
+             EXPECT_TRUE(doc.DeleteObject(book));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetClock clock;
+        const auto doc = NewDoc();
+        doc->StartRecovery(clock, ::getpid());
+        CRecipeBook* book = doc->OpenBookFile(WriteBook(m_dir, "book.rcp", 1));
+        book->SetModified(true);
+        doc->KeepRecoveryCopies();
+        ASSERT_EQ(RecoveryCopies(m_dir), 1U);
+        c.end(*doc, *book);
+        EXPECT_EQ(RecoveryCopies(m_dir), 0U);
+        doc->EndRecovery();
+    }
+}
+
+TEST_F(CSBDocBaseTest, NoRecoveryCopyIsWrittenWhileAnExportRuns) {
+    SetClock clock;
+    const auto doc = NewDoc();
+    doc->StartRecovery(clock, ::getpid());
+    CRecipeBook* book = doc->OpenBookFile(WriteBook(m_dir, "book.rcp", 1));
+    book->SetModified(true);
+    doc->Books().SetExportProgress([&doc](const std::string&, std::size_t, std::size_t) {
+        doc->KeepRecoveryCopies();
+        return true;
+    });
+    m_prompts.QueueFiles({m_dir / "book.txt"});
+    ASSERT_TRUE(doc->Books().SaveBooksAs());
+    EXPECT_EQ(RecoveryCopies(m_dir), 0U);
+    doc->KeepRecoveryCopies();
+    EXPECT_EQ(RecoveryCopies(m_dir), 1U) << "the copy comes once the export is done";
+    doc->EndRecovery();
+    EXPECT_EQ(RecoveryCopies(m_dir), 0U);
 }

@@ -42,6 +42,18 @@ TEST(TxrRecipeReader, ServingsWithoutANumberKeepTheAmountsAsWritten) {
     EXPECT_EQ(recipe->Servings(), 0);
 }
 
+// A servings line too large for any recipe is damage and reads as no
+// servings; made a whole number it would overflow.
+TEST(TxrRecipeReader, ServingsBeyondAnyRecipeReadAsNone) {
+    for (const char* servings : {"1000001", "666666666666", "99999999999999999999"}) {
+        SCOPED_TRACE(servings);
+        const auto recipe = ReadTxr(std::string("Soup\n\n") + servings + "\nYield: lots\n-\n1\ncup\nwater\n-\nBoil.\n");
+        EXPECT_EQ(recipe->Servings(), 0);
+        EXPECT_EQ(recipe->Title(), "Soup");
+    }
+    EXPECT_EQ(ReadTxr("Soup\n\n1000000\nYield: lots\n-\n")->Servings(), CRecipe::kMostServings);
+}
+
 TEST(TxrRecipeReader, ShortAndTruncatedFilesGiveWhatTheyHold) {
     struct Case {
         const char* name;

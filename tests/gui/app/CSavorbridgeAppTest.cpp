@@ -1,9 +1,12 @@
-// Tests of starting the program: first start, the upgrade question, placement, the splash and About windows.
+// Tests of starting the program: first start, the upgrade question, recovery, placement, the splash and About windows.
 #include "gui/app/CSavorbridgeApp.h"
+#include "core/app/RecoveryStore.h"
+#include "core/model/RecipeBookFile.h"
 #include "core/nutrition/Database.h"
 #include "core/nutrition/TablePortionUnits.h"
 #include "core/settings/CSettings.h"
 #include "gui/app/CAboutDlg.h"
+#include "gui/app/CSavorbridgeDoc.h"
 #include "gui/app/CSplashWnd.h"
 #include "gui/frame/CMainFrame.h"
 #include "gui/platform/QtHttpClient.h"
@@ -12,6 +15,7 @@
 #include "support/TempDir.h"
 #include "support/TestHttpServer.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
@@ -201,6 +205,51 @@ TEST(CSplashWnd, StepsAsideForAQuestionSoThatItCanBeAnswered) {
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     CSplashWnd::Ready();
     CSplashWnd::EnableSplash(false);
+}
+
+namespace {
+
+void SaveBookTitled(const std::filesystem::path& path, const std::string& title) {
+    CRecipeBook book(5);
+    book.SetTitle(title);
+    RecipeBookFile::Save(book, path, {});
+}
+
+} // namespace
+
+// A run that died left a recovery copy of its unsaved book; later another
+// program changes the file of the book while it is open without changes.
+TEST_F(CSavorbridgeAppTest, OffersACrashedRunsWorkAtStartAndAChangedBookWhenComingBack) {
+    Preset(m_dir, "SettingsV4/First Run Full", 0);
+    Preset(m_dir, "SettingsV4/Web Host", QString("http://127.0.0.1:%1").arg(TestHttpServer::UnusedPort()));
+    const auto book = m_dir / "book.rcp";
+    SaveBookTitled(book, "Saved");
+    const auto crashedRun = m_dir / "xdg" / "Savorbridge" / RecoveryStore::kFolderName / "2000000000";
+    std::filesystem::create_directories(crashedRun);
+    SaveBookTitled(crashedRun / "copy.rcp", "Unsaved");
+    m_dir.Write("xdg/Savorbridge/Recovery/2000000000/copy.path", book.string());
+    std::filesystem::last_write_time(book, std::filesystem::last_write_time(book) - std::chrono::hours(1));
+
+    AppStart start(m_dir, {book.string()});
+    start.m_prompts.QueueAnswer(PromptAnswer::Yes);
+    start.Run();
+    ASSERT_EQ(start.m_prompts.Questions().size(), 1U);
+    EXPECT_EQ(start.m_prompts.Questions()[0].labels.yes, "Restore");
+    CSavorbridgeDoc& doc = *start.m_app.Document();
+    ASSERT_EQ(doc.Books().All().size(), 1U);
+    CRecipeBook& restored = *doc.Books().All()[0];
+    EXPECT_EQ(restored.Title(), "Unsaved");
+    EXPECT_TRUE(restored.Modified());
+    ASSERT_TRUE(doc.Books().SaveBooks());
+
+    SaveBookTitled(book, "Theirs");
+    start.m_prompts.QueueAnswer(PromptAnswer::Yes);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    ASSERT_EQ(start.m_prompts.Questions().size(), 2U);
+    EXPECT_EQ(start.m_prompts.Questions()[1].labels.yes, "Reload");
+    EXPECT_EQ(doc.Books().All()[0]->Title(), "Theirs");
+    start.Exit();
+    EXPECT_TRUE(std::filesystem::is_empty(crashedRun.parent_path())) << "no copy is left after a clean exit";
 }
 
 TEST(CSplashWnd, TimerIsOneOfTheTwoKeys) {
