@@ -2,6 +2,7 @@
 #include "core/io/ExchangeText.h"
 
 #include "core/quantities/AmountNotation.h"
+#include "core/quantities/UnitTables.h"
 
 #include <array>
 #include <cmath>
@@ -107,4 +108,17 @@ std::string ExchangeText::OneLine(std::string_view text) {
         }
     }
     return line;
+}
+
+std::string ExchangeText::PadLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string ExchangeText::PadRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+const CUnit* ExchangeText::FindUnit(const UnitTables& units, const std::string& text) {
+    const CUnit* unit = units.FindUnit(text);
+    return unit != nullptr ? unit : units.FindWord(text);
 }

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+class CUnit;
+class UnitTables;
+
 // The pieces the exchange formats share. Their readers predate Unicode
 // fractions, so amounts are written "1 1/2"; their texts are paragraphs of
 // wrapped lines.
@@ -19,4 +22,10 @@ public:
     static std::string Wrap(std::string_view paragraph, std::string_view indent, std::size_t width);
     // The text on one line, whatever line breaks the user pasted into it.
     static std::string OneLine(std::string_view text);
+    // The text in a column of width characters, blanks added on the left or
+    // right; longer text is left whole.
+    static std::string PadLeft(const std::string& text, std::size_t width);
+    static std::string PadRight(const std::string& text, std::size_t width);
+    // The unit a stored unit text names, by its own name or a cooking word.
+    static const CUnit* FindUnit(const UnitTables& units, const std::string& text);
 };

@@ -39,10 +39,6 @@ constexpr std::array<Measure, 8> kMeasures = {{
     {"l", "liter", "liters"},
 }};
 
-std::string PadRight(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
 // The categories stand in columns two blanks apart, since one may hold a blank.
 std::string Categories(const std::string& keywords) {
     std::string categories;
@@ -71,10 +67,7 @@ std::string Centred(const std::string& text) {
 } // namespace
 
 std::string MasterCookWriter::MeasureWord(const std::string& unit, double amount) const {
-    const CUnit* own = m_units.FindUnit(unit);
-    if (own == nullptr) {
-        own = m_units.FindWord(unit);
-    }
+    const CUnit* own = ExchangeText::FindUnit(m_units, unit);
     for (const Measure& measure : kMeasures) {
         if (own != nullptr && m_units.FindWord(measure.word) == own) {
             return amount > 1.0 ? measure.many : measure.one;
@@ -107,7 +100,8 @@ void MasterCookWriter::WriteIngredients(std::string& out, const CRecipe& recipe)
         const std::string measure = MeasureWord(ingredient->Unit(), ParseAmount(ingredient->Amount()).first);
         const std::size_t lead =
             amount.size() >= kAmountWidth ? 0 : std::min(kAmountLead, kAmountWidth - amount.size());
-        out += PadRight(std::string(lead, ' ') + amount, kAmountWidth) + "  " + PadRight(measure, kMeasureWidth) +
-               "  " + ExchangeText::OneLine(ingredient->Description()) + "\n";
+        out += ExchangeText::PadRight(std::string(lead, ' ') + amount, kAmountWidth) + "  " +
+               ExchangeText::PadRight(measure, kMeasureWidth) + "  " +
+               ExchangeText::OneLine(ingredient->Description()) + "\n";
     }
 }

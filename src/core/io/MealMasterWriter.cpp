@@ -17,14 +17,6 @@ constexpr std::size_t kUnitWidth = 2;
 constexpr std::size_t kTextWidth = 76;
 constexpr std::array<const char*, 8> kCodes = {"c", "tb", "ts", "oz", "lb", "g", "kg", "l"};
 
-std::string PadLeft(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-std::string PadRight(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
 // Categories are separated by commas in the format, by semicolons here.
 std::string Categories(const std::string& keywords) {
     std::string categories;
@@ -37,10 +29,7 @@ std::string Categories(const std::string& keywords) {
 } // namespace
 
 std::string MealMasterWriter::UnitCode(const std::string& unit) const {
-    const CUnit* own = m_units.FindUnit(unit);
-    if (own == nullptr) {
-        own = m_units.FindWord(unit);
-    }
+    const CUnit* own = ExchangeText::FindUnit(m_units, unit);
     for (const char* code : kCodes) {
         if (own != nullptr && m_units.FindWord(code) == own) {
             return code;
@@ -74,8 +63,8 @@ void MealMasterWriter::WriteRecipe(std::string& out, const CRecipe& recipe) cons
 
 void MealMasterWriter::WriteIngredients(std::string& out, const CRecipe& recipe) const {
     for (const auto& ingredient : recipe.Ingredients()) {
-        const std::string amount = PadLeft(ExchangeText::AsciiAmount(ingredient->Amount()), kAmountWidth);
-        const std::string unit = PadRight(UnitCode(ingredient->Unit()), kUnitWidth);
+        const std::string amount = ExchangeText::PadLeft(ExchangeText::AsciiAmount(ingredient->Amount()), kAmountWidth);
+        const std::string unit = ExchangeText::PadRight(UnitCode(ingredient->Unit()), kUnitWidth);
         out += amount + " " + unit + " " + ExchangeText::OneLine(ingredient->Description()) + "\n";
     }
 }

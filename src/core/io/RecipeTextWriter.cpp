@@ -1,6 +1,7 @@
 // Writing book, chapter and recipe blocks, with paragraphs wrapped by characters, not bytes.
 #include "core/io/RecipeTextWriter.h"
 
+#include "core/io/ExchangeText.h"
 #include "core/model/CRecipeBook.h"
 #include "core/platform/TextCodec.h"
 #include "core/quantities/IngredientLine.h"
@@ -11,14 +12,6 @@ namespace {
 
 constexpr std::size_t kLineWidth = 80;
 constexpr int kPaddedWidth = 8;
-
-// A title is one line of the file whatever the user pasted into it.
-std::string OneLine(std::string_view text) {
-    std::string line(text);
-    std::replace_if(
-        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return line;
-}
 
 // Where the next output line ends: after the last run of spaces that still
 // fits, or, for a word longer than the line, after that word. Counting
@@ -97,7 +90,7 @@ void RecipeTextWriter::WriteBlock(std::string& out, std::string_view kind, std::
                                   std::string_view text) {
     out += kind;
     out += '\n';
-    out += OneLine(title);
+    out += ExchangeText::OneLine(title);
     out += "\n\n";
     WriteTextBlock(out, text);
     out += "\n\n";
@@ -113,7 +106,7 @@ void RecipeTextWriter::WriteChapterBlock(std::string& out, const CRecipeChapter&
 
 void RecipeTextWriter::WriteRecipeBlock(std::string& out, const CRecipe& recipe, int ingredientForm) {
     out += "RECIPE\n";
-    out += OneLine(recipe.Title());
+    out += ExchangeText::OneLine(recipe.Title());
     out += "\n\n";
     WriteIngredients(out, recipe, ingredientForm);
     out += '\n';
@@ -125,7 +118,8 @@ void RecipeTextWriter::WriteRecipeBlock(std::string& out, const CRecipe& recipe,
 // it on the way back in.
 void RecipeTextWriter::WriteIngredients(std::string& out, const CRecipe& recipe, int ingredientForm) {
     for (const auto& line : recipe.Ingredients()) {
-        const IngredientParts parts{line->Amount(), OneLine(line->Unit()), OneLine(line->Description())};
+        const IngredientParts parts{line->Amount(), ExchangeText::OneLine(line->Unit()),
+                                    ExchangeText::OneLine(line->Description())};
         if (ingredientForm == kPaddedForm) {
             out += IngredientLine(parts, ColumnWidth(*line), kPaddedForm, 0);
         } else {

@@ -15,14 +15,14 @@
 
 namespace {
 
-const std::array<ChoiceButtonSpec, CWizardPage::kChoiceCount> kWhatChoices = {{
+const std::array<ChoiceButtonText, CWizardPage::kChoiceCount> kWhatChoices = {{
     {"WIZ_RECIPE", "Recipes"},
     {"WIZ_MENU", "Menu Planning"},
     {"WIZ_SHOP", "Shopping List"},
     {"WIZ_INV", "Inventory"},
 }};
 
-const std::array<ChoiceButtonSpec, CWizardPage::kChoiceCount> kWhereChoices = {{
+const std::array<ChoiceButtonText, CWizardPage::kChoiceCount> kWhereChoices = {{
     {"WIZ_TEXT", "Text Files\n(.txt .csv)"},
     {"WIZ_WEB", "Web (.html)"},
     {"WIZ_PALM", "Palm OS Device"},

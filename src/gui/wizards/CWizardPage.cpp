@@ -98,19 +98,19 @@ QVBoxLayout* CWizardPage::ContentLayout() const {
     return static_cast<QVBoxLayout*>(m_content->layout());
 }
 
-void CWizardPage::AddChoiceButtons(const std::array<ChoiceButtonSpec, kChoiceCount>& choices) {
+void CWizardPage::AddChoiceButtons(const std::array<ChoiceButtonText, kChoiceCount>& choices) {
     m_choices = new QButtonGroup(this);
     m_choices->setExclusive(false);
     auto* grid = new QGridLayout;
     for (int i = 0; i < kChoiceCount; ++i) {
-        const ChoiceButtonSpec& spec = choices.at(static_cast<std::size_t>(i));
-        auto* button = new CMappedBitmapButton(spec.keyword, m_content);
-        button->setObjectName(spec.keyword);
+        const ChoiceButtonText& choice = choices.at(static_cast<std::size_t>(i));
+        auto* button = new CMappedBitmapButton(choice.keyword, m_content);
+        button->setObjectName(choice.keyword);
         button->setCheckable(true);
         button->setIconSize(QSize(kChoiceIconSize, kChoiceIconSize));
         button->setMinimumSize(kChoiceIconSize + 16, kChoiceIconSize + 12);
         DialogSupport::SetControlId(button, kFirstChoiceId + i);
-        auto* caption = new QLabel(spec.caption, m_content);
+        auto* caption = new QLabel(choice.caption, m_content);
         caption->setBuddy(button);
         m_choices->addButton(button, i);
         m_choiceButtons.at(static_cast<std::size_t>(i)) = button;

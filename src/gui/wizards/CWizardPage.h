@@ -20,7 +20,7 @@ enum class WizardKind { Import, Export };
 
 // One of the four large choice buttons of a What? or Where? page: the picture
 // keyword of the button and the text beside it.
-struct ChoiceButtonSpec {
+struct ChoiceButtonText {
     QString keyword;
     QString caption;
 };
@@ -48,7 +48,7 @@ public:
     // Where the page puts its own controls, under the heading.
     QWidget* ContentArea() const { return m_content; }
 
-    void AddChoiceButtons(const std::array<ChoiceButtonSpec, kChoiceCount>& choices);
+    void AddChoiceButtons(const std::array<ChoiceButtonText, kChoiceCount>& choices);
     QPushButton* ChoiceButton(int index) const;
     QLabel* ChoiceCaption(int index) const;
     // The pressed choice button, or -1 when none is.

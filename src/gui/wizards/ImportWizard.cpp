@@ -10,15 +10,15 @@
 
 namespace {
 
-struct PageSpec {
+struct PageEntry {
     int templateId;
     const char* name;
 };
 
 constexpr std::array kPages = {
-    PageSpec{CImportWiz::kWhatPage, "What?"},
-    PageSpec{CImportWiz::kWherePage, "Where?"},
-    PageSpec{CImportWiz::kFinishedPage, "Finished"},
+    PageEntry{CImportWiz::kWhatPage, "What?"},
+    PageEntry{CImportWiz::kWherePage, "Where?"},
+    PageEntry{CImportWiz::kFinishedPage, "Finished"},
 };
 
 } // namespace
@@ -35,9 +35,9 @@ std::optional<std::filesystem::path> ImportWizard::Run() {
     CGenericPS sheet(CImportWiz::kWhatPage, kTitle, m_profile, m_parent);
     sheet.setObjectName("importWizard");
     sheet.SetWizardMode();
-    for (const PageSpec& spec : kPages) {
-        auto* page = new CImportWiz(spec.templateId, Options(), m_doc.Prompts(), &sheet);
-        sheet.AddPage(page, QString(kTitle) + " - " + spec.name);
+    for (const PageEntry& entry : kPages) {
+        auto* page = new CImportWiz(entry.templateId, Options(), m_doc.Prompts(), &sheet);
+        sheet.AddPage(page, QString(kTitle) + " - " + entry.name);
     }
     sheet.SetActivePage(0);
     if (m_runner(sheet) != QDialog::Accepted || Options().path.empty()) {

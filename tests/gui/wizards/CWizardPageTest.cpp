@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::array<ChoiceButtonSpec, CWizardPage::kChoiceCount> kWhat = {{
+const std::array<ChoiceButtonText, CWizardPage::kChoiceCount> kWhat = {{
     {"WIZ_RECIPE", "Recipes"},
     {"WIZ_MENU", "Menu Planning"},
     {"WIZ_SHOP", "Shopping List"},
