@@ -14,8 +14,27 @@
 // no library's distribution can change the result.
 class SyntheticBook {
 public:
+    // How many words the directions of a recipe hold: at least the first, up to the first plus the second.
+    struct Directions {
+        int least = 60;
+        int spread = 40;
+    };
+
     static std::unique_ptr<CRecipeBook> Make(std::size_t recipeCount, std::size_t recipesPerChapter = 1000) {
+        return Make(recipeCount, recipesPerChapter, Directions{});
+    }
+
+    // Recipes of a few lines of directions, as in most collected books: about
+    // 340 bytes a recipe instead of about 820.
+    static std::unique_ptr<CRecipeBook> MakeCompact(std::size_t recipeCount) {
+        return Make(recipeCount, 1000, Directions{1, 2});
+    }
+
+private:
+    static std::unique_ptr<CRecipeBook> Make(std::size_t recipeCount, std::size_t recipesPerChapter,
+                                             Directions directions) {
         SyntheticBook generator;
+        generator.m_directions = directions;
         auto book = std::make_unique<CRecipeBook>(1700000000);
         book->SetTitle("Synthetic Book");
         book->SetText(generator.Sentence(40));
@@ -32,7 +51,6 @@ public:
         return book;
     }
 
-private:
     std::uint32_t Next(std::uint32_t range) { return static_cast<std::uint32_t>(m_engine() % range); }
 
     template <std::size_t N>
@@ -69,7 +87,8 @@ private:
                                                             "black pepper"};
         auto recipe = std::make_unique<CRecipe>();
         recipe->SetTitle("Recipe number " + std::to_string(number));
-        recipe->SetText(Sentence(60 + static_cast<int>(Next(40))));
+        recipe->SetText(
+            Sentence(m_directions.least + static_cast<int>(Next(static_cast<std::uint32_t>(m_directions.spread)))));
         recipe->SetComments(Sentence(10));
         recipe->SetKeywords("synthetic test");
         recipe->SetServings(static_cast<int>(1 + Next(8)));
@@ -83,4 +102,5 @@ private:
     }
 
     std::mt19937 m_engine{20240611};
+    Directions m_directions;
 };

@@ -2,6 +2,7 @@
 #include "cli/CliBook.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,12 @@ RecipeBookFile::Loaded CliBook::Load(const std::string& path) {
     } catch (const FileError& error) {
         throw std::runtime_error("cannot read '" + path + "': " + error.what());
     }
+}
+
+CRecipeBook& CliBook::KeepUntilExit(std::unique_ptr<CRecipeBook> book) {
+    static auto* const kept = new std::vector<std::unique_ptr<CRecipeBook>>();
+    kept->push_back(std::move(book));
+    return *kept->back();
 }
 
 nlohmann::ordered_json CliBook::ToJson(const RecipeBookFile::Loaded& loaded) {

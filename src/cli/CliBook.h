@@ -3,6 +3,7 @@
 
 #include "core/model/RecipeBookFile.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -11,6 +12,11 @@ class CliBook {
 public:
     // Throws std::runtime_error with a one-line reason naming the file.
     static RecipeBookFile::Loaded Load(const std::string& path);
+
+    // Hands the book to the end of the process: a command runs once and the
+    // process exits, and freeing a large book object by object cost a fifth
+    // of the whole run. The book stays reachable, so leak checkers keep quiet.
+    static CRecipeBook& KeepUntilExit(std::unique_ptr<CRecipeBook> book);
 
     static nlohmann::ordered_json ToJson(const RecipeBookFile::Loaded& loaded);
 };

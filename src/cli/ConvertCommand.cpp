@@ -41,7 +41,7 @@ int SaveBook(CRecipeBook& book, const std::string& path, std::ostream& err) {
 // Every recipe of the file becomes a recipe of a new book, in file order.
 int ImportText(const std::string& in, const std::string& out, std::ostream& cout, std::ostream& err) {
     const UnitTables units;
-    CRecipeBook book;
+    CRecipeBook& book = CliBook::KeepUntilExit(std::make_unique<CRecipeBook>());
     book.SetTitle(std::filesystem::path(in).stem().string());
     RecipeTextWalker::Result result;
     try {
@@ -87,11 +87,12 @@ int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (Extension(args[1]) == ".txt") {
         return ExportText(args[0], args[1], out, err);
     }
-    const auto loaded = CliBook::Load(args[0]);
-    if (loaded.book->LoadError()) {
+    auto loaded = CliBook::Load(args[0]);
+    CRecipeBook& book = CliBook::KeepUntilExit(std::move(loaded.book));
+    if (book.LoadError()) {
         err << "savorbridge-cli convert: '" << args[0] << "' is damaged; writing what could be read\n";
     }
-    if (const int code = SaveBook(*loaded.book, args[1], err); code != kExitOk) {
+    if (const int code = SaveBook(book, args[1], err); code != kExitOk) {
         return code;
     }
     out << "Wrote '" << args[1] << "' (version " << VersionBanner::kCurrentVersion << ")\n";

@@ -15,8 +15,8 @@ int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "Usage: savorbridge-cli info BOOK.rcp\n";
         return kExitUsage;
     }
-    const auto loaded = CliBook::Load(args[0]);
-    const CRecipeBook& book = *loaded.book;
+    auto loaded = CliBook::Load(args[0]);
+    const CRecipeBook& book = CliBook::KeepUntilExit(std::move(loaded.book));
     std::size_t recipes = book.Recipes().size();
     std::size_t ingredients = 0;
     for (const auto& recipe : book.Recipes()) {

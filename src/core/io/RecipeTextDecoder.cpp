@@ -5,40 +5,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-// Recipe files are nearly all ASCII: eight bytes are tested at a time.
-std::size_t AsciiRun(std::string_view text, std::size_t pos) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    while (pos + sizeof(std::uint64_t) <= text.size()) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + pos, sizeof word);
-        if ((word & kHighBits) != 0) {
-            break;
-        }
-        pos += sizeof word;
-    }
-    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) {
-        ++pos;
-    }
-    return pos;
-}
-
-bool IsUtf8(std::string_view text) {
-    for (std::size_t pos = AsciiRun(text, 0); pos < text.size(); pos = AsciiRun(text, pos)) {
-        const std::size_t start = pos;
-        if (TextCodec::NextCodePoint(text, pos) == 0xFFFD && text.substr(start, 3) != kReplacementCharacter) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Characters a recipe plausibly holds: Latin letters with accents and the
 // signs of cooking and typesetting. Box drawing and Greek letters, which the
@@ -78,16 +49,50 @@ const std::array<unsigned char, 128>& PlausibleBytes() {
     return table;
 }
 
+// The next CR and the next LF are each found with one memchr and kept until
+// passed: the library's find_first_of("\r\n") calls memchr for every byte it
+// passes, which led the profile of importing a large file.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text) : m_text(text), m_cr(text.find('\r')), m_lf(text.find('\n')) {}
+
+    std::size_t From(std::size_t pos) {
+        if (m_cr < pos) {
+            m_cr = m_text.find('\r', pos);
+        }
+        if (m_lf < pos) {
+            m_lf = m_text.find('\n', pos);
+        }
+        return std::min(m_cr, m_lf);
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_cr;
+    std::size_t m_lf;
+};
+
+// The start of the line holding pos, looking back no further than from.
+std::size_t LineStart(std::string_view text, std::size_t from, std::size_t pos) {
+    for (std::size_t i = pos; i > from; --i) {
+        if (text[i - 1] == '\r' || text[i - 1] == '\n') {
+            return i;
+        }
+    }
+    return from;
+}
+
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
+    LineEnds ends(text);
     std::size_t start = 0;
     while (start < text.size()) {
-        auto end = text.find_first_of("\r\n", start);
+        const std::size_t end = ends.From(start);
         if (end == std::string_view::npos) {
             visit(text.substr(start), std::string_view());
             return;
         }
-        const std::size_t endLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        const std::size_t endLength = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
         visit(text.substr(start, end - start), text.substr(end, endLength));
         start = end + endLength;
     }
@@ -105,7 +110,7 @@ std::string_view RecipeTextDecoder::Decode(std::string_view bytes, std::string& 
     if (bytes.starts_with(kUtf8Bom)) {
         bytes.remove_prefix(kUtf8Bom.size());
     }
-    if (IsUtf8(bytes)) {
+    if (TextCodec::IsValidUtf8(bytes)) {
         if (bytes.find('\r') == std::string_view::npos) {
             return bytes;
         }
@@ -129,22 +134,30 @@ std::string RecipeTextDecoder::DecodeLines(std::string_view bytes) {
     return out;
 }
 
+// Only lines holding a byte from 0x80 on can tell the code pages apart, so
+// the scan jumps from one such byte to the next and reads just its line.
 RecipeTextDecoder::CodePage RecipeTextDecoder::GuessCodePage(std::string_view bytes) {
     const auto& plausible = PlausibleBytes();
     long windows1252 = 0;
     long cp437 = 0;
-    ForEachLine(bytes, [&](std::string_view line, std::string_view) {
-        if (IsUtf8(line)) {
-            return;
-        }
-        for (const char c : line) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x80) {
-                windows1252 += plausible[byte - 0x80] & 1;
-                cp437 += (plausible[byte - 0x80] >> 1) & 1;
+    LineEnds ends(bytes);
+    std::size_t previousEnd = 0;
+    for (std::size_t pos = TextCodec::AsciiRunEnd(bytes); pos < bytes.size();) {
+        const std::size_t start = LineStart(bytes, previousEnd, pos);
+        const std::size_t end = std::min(ends.From(pos), bytes.size());
+        const std::string_view line = bytes.substr(start, end - start);
+        if (!TextCodec::IsValidUtf8(line)) {
+            for (const char c : line) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte >= 0x80) {
+                    windows1252 += plausible[byte - 0x80] & 1;
+                    cp437 += (plausible[byte - 0x80] >> 1) & 1;
+                }
             }
         }
-    });
+        previousEnd = end;
+        pos = TextCodec::AsciiRunEnd(bytes, end);
+    }
     return cp437 > windows1252 ? CodePage::Cp437 : CodePage::Windows1252;
 }
 
@@ -161,9 +174,13 @@ std::string RecipeTextDecoder::NormaliseLineEnds(std::string_view text) {
 }
 
 void RecipeTextDecoder::AppendDecodedLine(std::string& out, std::string_view line, CodePage codePage) {
-    if (IsUtf8(line)) {
+    if (TextCodec::IsValidUtf8(line)) {
         out += line;
         return;
     }
-    out += codePage == CodePage::Cp437 ? TextCodec::Cp437ToUtf8(line) : TextCodec::Windows1252ToUtf8(line);
+    if (codePage == CodePage::Cp437) {
+        TextCodec::AppendCp437(out, line);
+        return;
+    }
+    TextCodec::AppendWindows1252(out, line);
 }

@@ -4,6 +4,7 @@
 #include "core/io/RecipeTextHeader.h"
 #include "core/io/TextLineCursor.h"
 #include "core/quantities/IngredientParts.h"
+#include "core/quantities/UnitWords.h"
 
 #include <memory>
 #include <string>
@@ -59,6 +60,6 @@ private:
     void ReadNowYoureCooking(TextLineCursor& cursor, CRecipe& recipe);
     void ReadIngredients(TextLineCursor& cursor, CRecipe& recipe, RecipeTextFormat format);
 
-    const UnitTables& m_units;
+    UnitWords m_units;
     std::vector<IngredientParts> m_lines;
 };

@@ -17,10 +17,6 @@ constexpr std::uint32_t kClassBit = 0x80000000;
 constexpr std::uint16_t kWideStringMark = 0xFFFE;
 constexpr std::size_t kMaxClassName = 63;
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-}
-
 } // namespace
 
 ArchiveReader::ArchiveReader(std::istream& in) : ArchiveReader(in, Context()) {}
@@ -148,7 +144,7 @@ std::string ArchiveReader::ReadString() {
     // Room for what one buffer can hold at once; a damaged length costs no more.
     bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, kBufferSize)));
     ReadRaw(length, bytes);
-    if (IsAscii(bytes)) {
+    if (TextCodec::IsAscii(bytes)) {
         return bytes;
     }
     return TextCodec::Windows1252ToUtf8(bytes);

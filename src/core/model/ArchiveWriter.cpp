@@ -5,7 +5,6 @@
 #include "core/model/CObject.h"
 #include "core/platform/TextCodec.h"
 
-#include <algorithm>
 #include <atomic>
 #include <bit>
 
@@ -20,10 +19,6 @@ constexpr std::uint16_t kWideStringMark = 0xFFFE;
 // cache and never fault in fresh pages: a book of 86 MB was saved 45% faster
 // this way than built whole in memory first.
 constexpr std::size_t kSinkBufferBytes = std::size_t{1} << 20;
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-}
 
 std::uint32_t NextWriterSerial() {
     static std::atomic<std::uint32_t> serial{0};
@@ -78,7 +73,7 @@ void ArchiveWriter::WriteLength(std::uint64_t length) {
 }
 
 void ArchiveWriter::WriteString(std::string_view utf8) {
-    if (IsAscii(utf8)) {
+    if (TextCodec::IsAscii(utf8)) {
         WriteLength(utf8.size());
         WriteRaw(utf8);
         return;

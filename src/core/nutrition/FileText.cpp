@@ -13,15 +13,6 @@ namespace Nutrient {
 
 namespace {
 
-bool IsAscii(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string_view SkipBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
@@ -30,7 +21,7 @@ std::string_view SkipBlanks(std::string_view text) {
 } // namespace
 
 std::string_view FileText::Decode(std::string_view bytes, std::string& storage) {
-    if (IsAscii(bytes) || TextCodec::IsValidUtf8(bytes)) {
+    if (TextCodec::IsValidUtf8(bytes)) {
         return bytes;
     }
     storage = TextCodec::Windows1252ToUtf8(bytes);
@@ -57,7 +48,7 @@ std::string FileText::ReadFile(const std::filesystem::path& path) {
 }
 
 std::string FileText::Encode(std::string_view utf8) {
-    if (IsAscii(utf8)) {
+    if (TextCodec::IsAscii(utf8)) {
         return std::string(utf8);
     }
     if (auto ansi = TextCodec::Utf8ToWindows1252(utf8)) {

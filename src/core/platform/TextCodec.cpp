@@ -2,6 +2,8 @@
 #include "core/platform/TextCodec.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -37,6 +39,21 @@ std::optional<unsigned char> Cp1252ByteFor(char32_t c) {
         }
     }
     return std::nullopt;
+}
+
+// ASCII is the same in every code page and is copied in runs; each byte from
+// 0x80 on is read as the code page's character.
+template <typename HighByte>
+void AppendHighBytes(std::string& out, std::string_view bytes, HighByte highByte) {
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t high = TextCodec::AsciiRunEnd(bytes, pos);
+        out.append(bytes.substr(pos, high - pos));
+        if (high == bytes.size()) {
+            return;
+        }
+        TextCodec::AppendUtf8(out, highByte(static_cast<unsigned char>(bytes[high])));
+        pos = high + 1;
+    }
 }
 
 } // namespace
@@ -102,8 +119,7 @@ char32_t TextCodec::NextCodePoint(std::string_view text, std::size_t& pos) {
 }
 
 bool TextCodec::IsValidUtf8(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
+    for (std::size_t pos = AsciiRunEnd(text); pos < text.size(); pos = AsciiRunEnd(text, pos)) {
         const std::size_t start = pos;
         if (NextCodePoint(text, pos) == kReplacement && text.substr(start, 3) != "\xEF\xBF\xBD") {
             return false;
@@ -112,14 +128,31 @@ bool TextCodec::IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::size_t TextCodec::AsciiRunEnd(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    while (pos + sizeof(std::uint64_t) <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+        pos += sizeof word;
+    }
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) {
+        ++pos;
+    }
+    return pos;
+}
+
 std::string TextCodec::Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b);
-    }
+    AppendWindows1252(out, bytes);
     return out;
+}
+
+void TextCodec::AppendWindows1252(std::string& out, std::string_view bytes) {
+    AppendHighBytes(out, bytes, [](unsigned char b) -> char32_t { return b < 0xA0 ? kCp1252High[b - 0x80] : b; });
 }
 
 std::optional<std::string> TextCodec::Utf8ToWindows1252(std::string_view utf8) {
@@ -144,11 +177,12 @@ std::optional<std::string> TextCodec::Utf8ToWindows1252(std::string_view utf8) {
 std::string TextCodec::Cp437ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        AppendUtf8(out, b >= 0x80 ? kCp437High[b - 0x80] : b);
-    }
+    AppendCp437(out, bytes);
     return out;
+}
+
+void TextCodec::AppendCp437(std::string& out, std::string_view bytes) {
+    AppendHighBytes(out, bytes, [](unsigned char b) -> char32_t { return kCp437High[b - 0x80]; });
 }
 
 std::string TextCodec::Utf16ToUtf8(std::u16string_view text) {

@@ -20,7 +20,17 @@ public:
 
     static std::string Cp437ToUtf8(std::string_view bytes);
 
+    // The same conversions, appended to out without a string of their own.
+    static void AppendWindows1252(std::string& out, std::string_view bytes);
+    static void AppendCp437(std::string& out, std::string_view bytes);
+
     static bool IsValidUtf8(std::string_view text);
+
+    // Where the run of ASCII bytes that starts at pos ends (text.size() when
+    // it runs to the end). Book and recipe text is nearly all ASCII, so this
+    // tests eight bytes at a time.
+    static std::size_t AsciiRunEnd(std::string_view text, std::size_t pos = 0);
+    static bool IsAscii(std::string_view text) { return AsciiRunEnd(text) == text.size(); }
 
     // UTF-16 code units (as the wide archive form stores them) to UTF-8;
     // unpaired surrogates become U+FFFD.

@@ -4,6 +4,7 @@
 #include "core/platform/TextCodec.h"
 #include "core/quantities/AmountNotation.h"
 #include "core/quantities/UnitTables.h"
+#include "core/quantities/UnitWords.h"
 
 #include <array>
 #include <optional>
@@ -175,8 +176,7 @@ struct ParsedLine {
 
 class IngredientTextParser {
 public:
-    IngredientTextParser(const UnitTables& units, std::vector<IngredientParts>& lines)
-        : m_units(units), m_lines(lines) {}
+    IngredientTextParser(UnitWords& units, std::vector<IngredientParts>& lines) : m_units(units), m_lines(lines) {}
 
     void Parse(std::string_view text) {
         std::size_t start = 0;
@@ -285,10 +285,7 @@ private:
         return std::string(Trim(unit));
     }
 
-    std::string RecognisedUnit(std::string_view word) const {
-        const CUnit* unit = m_units.FindUnit(TrimRight(word, "."));
-        return unit != nullptr ? unit->Abbreviation() : std::string();
-    }
+    std::string RecognisedUnit(std::string_view word) const { return m_units.Abbreviation(TrimRight(word, ".")); }
 
     static void AppendTrailingNote(std::string_view line, std::size_t& pos, std::string& unit) {
         if (pos >= line.size() || line[pos] != '(') {
@@ -348,7 +345,7 @@ private:
         return std::string(TrimLeft(description, " \t\r\n\v\f-"));
     }
 
-    const UnitTables& m_units;
+    UnitWords& m_units;
     std::vector<IngredientParts>& m_lines;
     std::array<std::optional<std::size_t>, 2> m_lastInColumn;
 };
@@ -356,5 +353,10 @@ private:
 } // namespace
 
 void ParseIngredientText(std::string_view text, const UnitTables& units, std::vector<IngredientParts>& lines) {
+    UnitWords words(units);
+    ParseIngredientText(text, words, lines);
+}
+
+void ParseIngredientText(std::string_view text, UnitWords& units, std::vector<IngredientParts>& lines) {
     IngredientTextParser(units, lines).Parse(text);
 }

@@ -4,6 +4,7 @@
 #include "core/platform/Profile.h"
 #include "core/platform/StringTable.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,18 @@ constexpr CookingWord kCookingWords[] = {
     {"g", UnitTables::Weight, 2},        {"kg", UnitTables::Weight, 3},         {"µg", UnitTables::Weight, 0},
     {"micg", UnitTables::Weight, 0},
 };
+
+constexpr std::size_t kLongestCookingWord = 16;
+
+constexpr bool CookingWordsFit() {
+    for (const auto& entry : kCookingWords) {
+        if (entry.word.size() > kLongestCookingWord) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CookingWordsFit(), "a cooking word is longer than the buffer FindWord lowers words in");
 
 // The units in array order within each family (the lookup takes the first
 // match). The pound and tablespoon factors are the program's historic values,
@@ -142,16 +155,24 @@ const CUnit* UnitTables::FindUnit(std::string_view text) const {
     return nullptr;
 }
 
+// Every unit word of every ingredient line comes here: the lowered word is
+// built in a small buffer, since none of the words is longer than it.
 const CUnit* UnitTables::FindWord(std::string_view text) const {
     if (text.empty()) {
         return nullptr;
     }
-    std::string word;
+    std::array<char, kLongestCookingWord> buffer{};
+    std::size_t length = 0;
     for (const char c : text) {
-        if (c != '.') {
-            word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (c == '.') {
+            continue;
         }
+        if (length == buffer.size()) {
+            return nullptr;
+        }
+        buffer[length++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
+    const std::string_view word(buffer.data(), length);
     for (const auto& entry : kCookingWords) {
         if (entry.word == word) {
             return &Unit(entry.family, entry.index);

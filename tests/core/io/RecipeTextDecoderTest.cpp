@@ -54,4 +54,25 @@ TEST(RecipeTextDecoder, GuessesTheCodePageThatReadsAccentsAndCookingSigns) {
     EXPECT_EQ(RecipeTextDecoder::GuessCodePage("plain"), RecipeTextDecoder::CodePage::Windows1252);
 }
 
+// Only the lines that are not UTF-8 vote, whatever their line ends and
+// wherever their 8-bit bytes sit: a UTF-8 line read as bytes would vote
+// Windows-1252 here and win.
+TEST(RecipeTextDecoder, OnlyLinesThatAreNotUtf8ChooseTheCodePage) {
+    const std::string utf8 = "Caf\xC3\xA9 1\xC2\xBD c";
+    const std::string cp437 = "p\x83t\x82 \xAB \xF8";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"crlf, utf-8 line first", utf8 + "\r\nplain\r\n" + cp437 + "\r\n"},
+        {"lf, code page line first", cp437 + "\n" + utf8 + "\n"},
+        {"cr only", "plain\r" + utf8 + "\r" + cp437},
+        {"8-bit bytes late in a long line", std::string(100, 'x') + cp437 + "\n" + std::string(100, 'y') + utf8},
+        {"blank lines between", "\r\n\r\n" + utf8 + "\r\n\r\n\r\n" + cp437 + "\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RecipeTextDecoder::GuessCodePage(c.bytes), RecipeTextDecoder::CodePage::Cp437) << c.name;
+    }
+}
+
 } // namespace

@@ -36,6 +36,20 @@ TEST(AtomicFile, ReadingAMissingFileThrows) {
     EXPECT_THROW(AtomicFile::Read(dir / "nothing.rcp"), FileError);
 }
 
+// Larger than one read chunk and with every byte value, so that a read that
+// stopped early or treated bytes as text would show.
+TEST(AtomicFile, ReadsEveryByteOfALargeFileAndOfAFileThatReportsNoSize) {
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) {
+        bytes.push_back(static_cast<char>((i * 7) % 256));
+    }
+    EXPECT_EQ(AtomicFile::Read(dir.Write("large.bin", bytes)), bytes);
+    EXPECT_EQ(AtomicFile::Read(dir.Write("empty.txt", "")), "");
+    // The kernel reports a size of 0 for its own files; they still have text.
+    EXPECT_NE(AtomicFile::Read("/proc/self/status").find("Name:"), std::string::npos);
+}
+
 namespace {
 
 namespace fs = std::filesystem;

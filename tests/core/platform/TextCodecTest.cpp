@@ -50,6 +50,37 @@ TEST(TextCodec, ValidatesUtf8) {
     EXPECT_FALSE(TextCodec::IsValidUtf8("\xF0\x9F"));
 }
 
+TEST(TextCodec, FindsTheEndOfAnAsciiRunOnEitherSideOfAWordBoundary) {
+    const std::string sixteen(16, 'a');
+    const struct {
+        std::string text;
+        std::size_t from;
+        std::size_t end;
+    } cases[] = {
+        {"", 0, 0},
+        {sixteen, 0, 16},
+        {sixteen + "\xE9", 0, 16},
+        {"\xE9" + sixteen, 0, 0},
+        {"abcdefg\xE9" + sixteen, 0, 7},
+        {"abcdefgh\xE9" + sixteen, 0, 8},
+        {"abcdefgh\xE9" + sixteen, 9, 25},
+        {sixteen + "\xE9" + sixteen, 3, 16},
+        {"ab\x80", 1, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextCodec::AsciiRunEnd(c.text, c.from), c.end) << c.text.size() << " from " << c.from;
+    }
+    EXPECT_TRUE(TextCodec::IsAscii(sixteen + "tail"));
+    EXPECT_FALSE(TextCodec::IsAscii(sixteen + "caf\xC3\xA9"));
+}
+
+TEST(TextCodec, AppendsEachCodePageAfterWhatTheStringHolds) {
+    std::string out = "x:";
+    TextCodec::AppendCp437(out, "\x82 and \xAB");
+    TextCodec::AppendWindows1252(out, " \xE9\x80");
+    EXPECT_EQ(out, "x:\xC3\xA9 and \xC2\xBD \xC3\xA9\xE2\x82\xAC");
+}
+
 TEST(TextCodec, Utf16RoundTripsAndReplacesLoneSurrogates) {
     const std::string text = "Zitrone 🍋 ½";
     EXPECT_EQ(TextCodec::Utf16ToUtf8(TextCodec::Utf8ToUtf16(text)), text);
