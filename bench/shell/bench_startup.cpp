@@ -1,4 +1,4 @@
-// Start-up to a painted main window with a 10,000-recipe book open: the
+// Start-up to a painted main window with a 100,000-recipe book open: the
 // toolkit's start, the application's start with the book named on the command
 // line (reading it, the Contents tree, the display view's first page), up to
 // the first picture of the window that shows the book. Each start is a fresh
@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -30,13 +29,14 @@
 #include <sstream>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr std::size_t kRecipes = 10000;
+constexpr std::size_t kRecipes = 100000;
 constexpr int kGiveUpMs = 60000;
 
 struct Setting {
@@ -148,9 +148,26 @@ BENCHMARK(StartupToPaintedBook)->Iterations(1)->UseManualTime()->Unit(benchmark:
 
 } // namespace
 
+// The book is written by a child process, so that this one starts with the
+// memory a fresh start has rather than the pages freed by making the book.
+void WriteBook(const std::filesystem::path& path) {
+    const pid_t maker = fork();
+    if (maker == 0) {
+        RecipeBookFile::Save(*SyntheticBook::Make(kRecipes), path, {});
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(maker, &status, 0);
+}
+
 int main(int argc, char** argv) {
-    TheSetting().processStart = SteadyClock::now();
     TheSetting().beforeMain = TimeBeforeMain();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("savorbridge-startup-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root);
+    TheSetting().book = root / "synthetic.rcp";
+    WriteBook(TheSetting().book);
+    TheSetting().processStart = SteadyClock::now();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -159,17 +176,14 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     TheSetting().toolkitStart = SteadyClock::now() - TheSetting().processStart;
 
-    // The book and a fresh profile are made before the clock runs for the start.
-    QTemporaryDir folder;
-    const std::filesystem::path root = folder.path().toStdString();
+    // A fresh profile, made before the clock runs for the start.
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "xdg").string()));
-    TheSetting().book = root / "synthetic.rcp";
     TheSetting().profile = root / "Savorbridge.conf";
-    auto book = SyntheticBook::Make(kRecipes);
-    RecipeBookFile::Save(*book, TheSetting().book, {});
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
     return 0;
 }

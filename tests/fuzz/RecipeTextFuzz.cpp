@@ -2,12 +2,14 @@
 // programs: the decoder, the walker over the four formats and the exported
 // page reader must take any bytes. A book read in is also written as own text
 // and read again, which must neither crash nor lose a recipe (a paragraph that
-// quotes a header line after rewrapping may split one in two).
+// quotes a header line after rewrapping may split one in two). Read on two
+// threads, any text must give the very book that one thread gives.
 #include "core/io/ExportedPageReader.h"
 #include "core/io/RecipeTextDecoder.h"
 #include "core/io/RecipeTextWalker.h"
 #include "core/io/RecipeTextWriter.h"
 #include "core/model/CRecipeBook.h"
+#include "core/model/RecipeBookFile.h"
 #include "core/quantities/UnitTables.h"
 
 #include <cstddef>
@@ -23,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = RecipeTextDecoder::Decode(bytes);
     CRecipeBook book(1);
     RecipeTextWalker(units).ReadInto(text, book);
+    CRecipeBook split(1);
+    RecipeTextWalker(units).ReadIntoConcurrently(text, split, 0);
+    if (RecipeBookFile::ToBytes(split, {}) != RecipeBookFile::ToBytes(book, {})) {
+        std::abort();
+    }
 
     const std::string written = RecipeTextWriter::BookText(book, 0);
     CRecipeBook again(2);

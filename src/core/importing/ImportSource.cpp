@@ -106,7 +106,7 @@ ImportSource::Loaded ImportSource::Read(const std::filesystem::path& path, const
 }
 
 void ImportSource::ReadRecipeText(std::string_view text, const UnitTables& units, Loaded& loaded) {
-    const RecipeTextWalker::Result result = RecipeTextWalker(units).ReadInto(text, *loaded.book);
+    const RecipeTextWalker::Result result = RecipeTextWalker(units).ReadIntoConcurrently(text, *loaded.book);
     loaded.report.unplacedCount = result.unplacedLines;
     loaded.report.unplaced = NumberedLines(text, result.unplaced);
     loaded.firstFormat = FirstFormat(text);

@@ -9,7 +9,7 @@ RecipeTextWalker::Result RecipeTextFile::Read(const std::filesystem::path& path,
                                               const UnitTables& units) {
     const std::string bytes = AtomicFile::Read(path);
     std::string decoded;
-    return RecipeTextWalker(units).ReadInto(RecipeTextDecoder::Decode(bytes, decoded), book);
+    return RecipeTextWalker(units).ReadIntoConcurrently(RecipeTextDecoder::Decode(bytes, decoded), book);
 }
 
 void RecipeTextFile::Write(const std::filesystem::path& path, const CRecipeBook& book, int ingredientForm) {

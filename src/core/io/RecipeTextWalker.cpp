@@ -3,6 +3,9 @@
 
 #include "core/model/CRecipeBook.h"
 
+#include <exception>
+#include <thread>
+
 namespace {
 
 using Header = RecipeTextHeader;
@@ -15,36 +18,120 @@ bool IsStrayClosing(std::string_view line) {
 
 } // namespace
 
-RecipeTextWalker::Result RecipeTextWalker::ReadInto(std::string_view text, CRecipeBook& book) {
+void RecipeTextWalker::Start(CRecipeBook& book) {
     m_book = &book;
     m_chapter = nullptr;
+    m_metBlock = false;
     m_result = {};
+}
+
+RecipeTextWalker::Result RecipeTextWalker::ReadInto(std::string_view text, CRecipeBook& book) {
+    Start(book);
+    Walk(text, 0);
+    return m_result;
+}
+
+RecipeTextWalker::Result RecipeTextWalker::ReadIntoConcurrently(std::string_view text, CRecipeBook& book,
+                                                                std::size_t smallestSplitText) {
+    const std::size_t split = text.size() < smallestSplitText ? std::string_view::npos : SplitPoint(text);
+    if (split == std::string_view::npos) {
+        return ReadInto(text, book);
+    }
+    CRecipeBook scratch;
+    RecipeTextWalker later(m_units);
+    Recipes laterRecipes;
+    std::exception_ptr laterFailure;
+    std::thread second([&] {
+        try {
+            later.Start(scratch);
+            later.m_kept = &laterRecipes;
+            later.Walk(text.substr(split), split);
+        } catch (...) {
+            laterFailure = std::current_exception();
+        }
+    });
+    Start(book);
+    try {
+        Walk(text.substr(0, split), 0);
+    } catch (...) {
+        second.join();
+        throw;
+    }
+    second.join();
+    if (laterFailure) {
+        std::rethrow_exception(laterFailure);
+    }
+    if (later.m_metBlock) {
+        Walk(text.substr(split), split);
+        return m_result;
+    }
+    TakeResultOf(later, laterRecipes);
+    return m_result;
+}
+
+// The first recipe header after the middle of the text whose line before is
+// blank; none when the second half holds no such place.
+std::size_t RecipeTextWalker::SplitPoint(std::string_view text) {
+    const std::size_t middle = text.find('\n', text.size() / 2);
+    if (middle == std::string_view::npos) {
+        return std::string_view::npos;
+    }
+    TextLineCursor cursor(text.substr(middle + 1));
+    bool afterBlank = false;
+    while (!cursor.AtEnd()) {
+        const std::size_t offset = cursor.Offset();
+        const std::string_view line = cursor.Next();
+        if (afterBlank && Header::Detect(line)) {
+            return middle + 1 + offset;
+        }
+        afterBlank = Header::IsBlank(line);
+    }
+    return std::string_view::npos;
+}
+
+void RecipeTextWalker::TakeResultOf(RecipeTextWalker& later, Recipes& recipes) {
+    for (auto& recipe : recipes) {
+        Place(std::move(recipe));
+    }
+    m_result.recipes += later.m_result.recipes;
+    m_result.unplacedLines += later.m_result.unplacedLines;
+    for (auto& line : later.m_result.unplaced) {
+        if (m_result.unplaced.size() == kKeptUnplacedLines) {
+            break;
+        }
+        m_result.unplaced.push_back(std::move(line));
+    }
+}
+
+void RecipeTextWalker::Walk(std::string_view text, std::size_t offset) {
+    m_offset = offset;
     TextLineCursor cursor(text);
     while (!cursor.AtEnd()) {
         const std::string_view line = cursor.Peek();
         if (Header::IsBookBlock(line)) {
+            m_metBlock = true;
             const auto block = RecipeTextReader::ReadBlock(cursor);
-            book.SetTitle(block.title);
-            book.SetText(block.text);
+            m_book->SetTitle(block.title);
+            m_book->SetText(block.text);
             m_chapter = nullptr;
         } else if (Header::IsChapterBlock(line)) {
+            m_metBlock = true;
             const auto block = RecipeTextReader::ReadBlock(cursor);
             auto chapter = std::make_unique<CRecipeChapter>();
             chapter->SetTitle(block.title);
             chapter->SetText(block.text);
-            m_chapter = &book.AddChapter(std::move(chapter));
+            m_chapter = &m_book->AddChapter(std::move(chapter));
         } else if (const auto format = Header::Detect(line)) {
             cursor.Next();
             ReadRecipe(cursor, line, *format);
         } else {
-            const std::size_t offset = cursor.Offset();
+            const std::size_t lineOffset = cursor.Offset();
             cursor.Next();
             if (!Header::IsBlank(line) && !IsStrayClosing(line)) {
-                NoteUnplaced(offset, line);
+                NoteUnplaced(lineOffset, line);
             }
         }
     }
-    return m_result;
 }
 
 // A recipe without a title is named after its header line, so that it can
@@ -54,17 +141,23 @@ void RecipeTextWalker::ReadRecipe(TextLineCursor& cursor, std::string_view heade
     if (recipe->Title().empty()) {
         recipe->SetTitle(std::string(Header::Trimmed(header)));
     }
+    Place(std::move(recipe));
+    ++m_result.recipes;
+}
+
+void RecipeTextWalker::Place(std::unique_ptr<CRecipe> recipe) {
     if (m_chapter != nullptr) {
         m_chapter->AddRecipe(std::move(recipe));
+    } else if (m_kept != nullptr) {
+        m_kept->push_back(std::move(recipe));
     } else {
         m_book->AddRecipe(std::move(recipe));
     }
-    ++m_result.recipes;
 }
 
 void RecipeTextWalker::NoteUnplaced(std::size_t offset, std::string_view line) {
     ++m_result.unplacedLines;
     if (m_result.unplaced.size() < kKeptUnplacedLines) {
-        m_result.unplaced.push_back({offset, std::string(line)});
+        m_result.unplaced.push_back({m_offset + offset, std::string(line)});
     }
 }

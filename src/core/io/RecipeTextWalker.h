@@ -4,10 +4,12 @@
 #include "core/io/RecipeTextReader.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class CRecipe;
 class CRecipeBook;
 class CRecipeChapter;
 class UnitTables;
@@ -36,17 +38,44 @@ public:
         std::vector<UnplacedLine> unplaced;
     };
 
-    explicit RecipeTextWalker(const UnitTables& units) : m_reader(units) {}
+    // Below this size a text is read on one thread: a second one costs more than it saves.
+    static constexpr std::size_t kSmallestSplitText = std::size_t{1} << 20;
+
+    explicit RecipeTextWalker(const UnitTables& units) : m_units(units), m_reader(units) {}
 
     // text is decoded (RecipeTextDecoder).
     Result ReadInto(std::string_view text, CRecipeBook& book);
 
-private:
-    void ReadRecipe(TextLineCursor& cursor, std::string_view header, RecipeTextFormat format);
-    void NoteUnplaced(std::size_t offset, std::string_view line);
+    // The same result as ReadInto, the second half of a large text read on a
+    // second thread while this one reads the first: the reading, not the
+    // placing, is what takes the time. The text is split before a recipe
+    // header that follows a blank line, where no reader would go on past
+    // the end of the recipe before; when the second half turns out to hold a
+    // book or chapter block, whose place depends on what came before, that
+    // half is read again after the first.
+    Result ReadIntoConcurrently(std::string_view text, CRecipeBook& book,
+                                std::size_t smallestSplitText = kSmallestSplitText);
 
+private:
+    using Recipes = std::vector<std::unique_ptr<CRecipe>>;
+
+    void Start(CRecipeBook& book);
+    void Walk(std::string_view text, std::size_t offset);
+    void ReadRecipe(TextLineCursor& cursor, std::string_view header, RecipeTextFormat format);
+    void Place(std::unique_ptr<CRecipe> recipe);
+    void NoteUnplaced(std::size_t offset, std::string_view line);
+    void TakeResultOf(RecipeTextWalker& later, Recipes& recipes);
+
+    static std::size_t SplitPoint(std::string_view text);
+
+    const UnitTables& m_units;
     RecipeTextReader m_reader;
     CRecipeBook* m_book = nullptr;
     CRecipeChapter* m_chapter = nullptr;
+    // The second half's walker keeps its top-level recipes here for the
+    // first to place, and notes whether it met a block.
+    Recipes* m_kept = nullptr;
+    bool m_metBlock = false;
+    std::size_t m_offset = 0;
     Result m_result;
 };
