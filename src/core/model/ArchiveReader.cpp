@@ -141,9 +141,15 @@ std::string ArchiveReader::ReadString() {
         }
     }
     std::string bytes;
-    // Room for what one buffer can hold at once; a damaged length costs no more.
-    bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, kBufferSize)));
-    ReadRaw(length, bytes);
+    if (length <= m_end - m_pos && !m_failed) {
+        // Nearly every string lies whole in the buffer: one copy, no growing.
+        bytes.assign(m_buffer.data() + m_pos, static_cast<std::size_t>(length));
+        m_pos += static_cast<std::size_t>(length);
+    } else {
+        // Room for what one buffer can hold at once; a damaged length costs no more.
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, kBufferSize)));
+        ReadRaw(length, bytes);
+    }
     if (TextCodec::IsAscii(bytes)) {
         return bytes;
     }

@@ -76,8 +76,9 @@ public:
         if (read.owned == nullptr) {
             return nullptr;
         }
-        if (dynamic_cast<T*>(read.owned.get()) != nullptr) {
-            return std::unique_ptr<T>(dynamic_cast<T*>(read.owned.release()));
+        if (T* typed = dynamic_cast<T*>(read.owned.get())) {
+            read.owned.release();
+            return std::unique_ptr<T>(typed);
         }
         Park(std::move(read.owned));
         return nullptr;
