@@ -3,8 +3,8 @@
 
 #include "core/model/ArchiveError.h"
 
-#include <array>
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <memory>
 #include <string>
@@ -136,18 +136,21 @@ private:
     void Park(std::unique_ptr<CObject> object);
     bool IsParked(const CObject* object) const;
 
-    static constexpr std::size_t kBufferSize = 4096;
+    // Large enough that each read from the file is cheap per byte; on the
+    // heap, since readers live on the stack.
+    static constexpr std::size_t kBufferSize = std::size_t{64} << 10;
 
     std::istream& m_in;
     Context m_context;
-    std::array<char, kBufferSize> m_buffer{};
+    std::vector<char> m_buffer = std::vector<char>(kBufferSize);
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     bool m_failed = false;
     std::vector<const ArchiveClass*> m_registered;
     // One slot per index: a class (object null) or an object. Kept small,
-    // as a large book has over a million of them.
-    std::vector<Slot> m_slots;
+    // as a large book has over a million of them; in a deque, which grows
+    // without copying them all or holding twice their room while it does.
+    std::deque<Slot> m_slots;
     // The schema stored for each class slot.
     std::vector<std::pair<std::uint32_t, int>> m_classSchemas;
     int m_pendingSchema = -1;
