@@ -18,7 +18,9 @@ Json NodeJson(const CRecipeObj& node, const char* kind) {
             {"pictures", pictures}};
 }
 
-Json RecipeJson(const CRecipe& recipe) {
+} // namespace
+
+nlohmann::ordered_json CliBook::ToJson(const CRecipe& recipe) {
     Json json = NodeJson(recipe, "recipe");
     json["comments"] = recipe.Comments();
     json["keywords"] = recipe.Keywords();
@@ -36,10 +38,12 @@ Json RecipeJson(const CRecipe& recipe) {
     return json;
 }
 
+namespace {
+
 Json RecipesJson(const std::vector<std::unique_ptr<CRecipe>>& recipes) {
     Json list = Json::array();
     for (const auto& recipe : recipes) {
-        list.push_back(RecipeJson(*recipe));
+        list.push_back(CliBook::ToJson(*recipe));
     }
     return list;
 }

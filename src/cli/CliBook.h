@@ -19,4 +19,5 @@ public:
     static CRecipeBook& KeepUntilExit(std::unique_ptr<CRecipeBook> book);
 
     static nlohmann::ordered_json ToJson(const RecipeBookFile::Loaded& loaded);
+    static nlohmann::ordered_json ToJson(const CRecipe& recipe);
 };

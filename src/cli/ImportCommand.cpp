@@ -15,13 +15,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: savorbridge-cli import FILE... --into BOOK.rcp [--chapter NAME] [--on-duplicate merge|skip|keep-both]\n";
+    "Usage: savorbridge-cli import FILE... --into BOOK.rcp [--chapter NAME] [--on-duplicate merge|skip|keep-both]\n"
+    "       savorbridge-cli import FILE... --json\n";
 
 struct Arguments {
     std::vector<std::string> files;
     std::string book;
     std::string chapter;
     DuplicateChoice onDuplicate = DuplicateChoice::Skip;
+    bool json = false;
 };
 
 std::optional<DuplicateChoice> ChoiceNamed(const std::string& name) {
@@ -46,13 +48,15 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args) {
                 return std::nullopt;
             }
             parsed.onDuplicate = *choice;
+        } else if (arg == "--json") {
+            parsed.json = true;
         } else if (arg.starts_with("--")) {
             return std::nullopt;
         } else {
             parsed.files.push_back(arg);
         }
     }
-    if (parsed.files.empty() || parsed.book.empty()) {
+    if (parsed.files.empty() || parsed.book.empty() == !parsed.json) {
         return std::nullopt;
     }
     return parsed;
@@ -91,11 +95,39 @@ bool ImportFile(const std::string& file, CRecipeBook& book, const Arguments& arg
     return true;
 }
 
+// What each file holds, as JSON, and nothing written.
+int PrintRead(const Arguments& args, std::ostream& out) {
+    const UnitTables units;
+    nlohmann::ordered_json files = nlohmann::ordered_json::array();
+    bool allRead = true;
+    for (const std::string& file : args.files) {
+        const ImportSource::Loaded loaded = ImportSource::Read(file, units);
+        nlohmann::ordered_json recipes = nlohmann::ordered_json::array();
+        if (loaded.book != nullptr) {
+            for (const auto& recipe : loaded.book->Recipes()) {
+                recipes.push_back(CliBook::ToJson(*recipe));
+            }
+        }
+        const bool read = loaded.problem == ImportSource::Problem::None;
+        allRead = allRead && read;
+        files.push_back(
+            {{"file", file},
+             {"problem", read ? nullptr : nlohmann::ordered_json(ImportSource::Message(loaded.problem, file))},
+             {"recipes", recipes}});
+    }
+    out << nlohmann::ordered_json{{"files", files}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+        << '\n';
+    return allRead ? kExitOk : kExitFailure;
+}
+
 int Import(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostream& err) {
     const auto args = Parse(rawArgs);
     if (!args) {
         err << kUsage;
         return kExitUsage;
+    }
+    if (args->json) {
+        return PrintRead(*args, out);
     }
     auto loaded = CliBook::Load(args->book);
     CRecipeBook& book = *loaded.book;
@@ -123,9 +155,12 @@ int Import(const std::vector<std::string>& rawArgs, std::ostream& out, std::ostr
 }
 
 const CliRegistrar registrar({"import",
-                              "FILE... --into BOOK.rcp [--chapter NAME] [--on-duplicate merge|skip|keep-both]",
+                              "FILE... --into BOOK.rcp [--chapter NAME] [--on-duplicate merge|skip|keep-both] | "
+                              "FILE... --json",
                               "Add the recipes of Meal-Master, MasterCook, Now You're Cooking!, recipe text and .txr "
-                              "files to an existing book (duplicates are skipped unless told otherwise).",
+                              "files, and of saved web pages that state a recipe (.html), to an existing book "
+                              "(duplicates are skipped unless told otherwise); --json prints what the files hold "
+                              "and writes nothing.",
                               &Import});
 
 } // namespace

@@ -99,6 +99,9 @@ TEST(ImportCommand, RefusesBadArgumentsAndUnusableFilesLeavingTheBookAlone) {
         {Quote(dir.Write("empty.mmf", "")) + " --into " + Quote(book), 1, "is empty"},
         {Quote(dir.Write("letter.txt", "Dear Jane\n")) + " --into " + Quote(book), 1, "No recipes were found"},
         {Quote(recipes) + " --into " + Quote(dir / "missing.rcp"), 1, "missing.rcp"},
+        {Quote(recipes) + " --into " + Quote(book) + " --json", 2, "Usage"},
+        {Quote(dir.Write("article.html", "<html><p>Ten reasons to cook</p></html>")) + " --into " + Quote(book), 1,
+         "No recipes were found"},
     };
     for (const auto& c : cases) {
         const auto result = RunCli("import " + c.arguments);
@@ -128,3 +131,20 @@ TEST(ImportCommand, SameLargeFileTwiceWithSkipLeavesExactlyTheFirstImport) {
 }
 
 } // namespace
+
+// A folder of saved pages imports in one go; --json shows what they hold
+// without touching any book.
+TEST(ImportCommand, ImportsTheRecipesOfSavedWebPagesAndShowsThemAsJson) {
+    TempDir dir;
+    const auto book = EmptyBook(dir);
+    const auto plain = dir.Write("cake.html", ReadFixture("webpages/jsonld-plain.html"));
+    const auto graph = dir.Write("soup.htm", ReadFixture("webpages/jsonld-graph.html"));
+    const auto shown = RunCli("import " + Quote(plain) + " " + Quote(graph) + " --json");
+    EXPECT_EQ(shown.exitCode, 0) << shown.output;
+    EXPECT_NE(shown.output.find("\"title\": \"Lemon Drizzle Cake\""), std::string::npos) << shown.output;
+    EXPECT_NE(shown.output.find("\"description\": \"olive oil\""), std::string::npos) << shown.output;
+    EXPECT_EQ(Titles(book), (std::vector<std::string>{"Tea"}));
+    const auto result = RunCli("import " + Quote(plain) + " " + Quote(graph) + " --into " + Quote(book));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(Titles(book), (std::vector<std::string>{"Tea", "Lemon Drizzle Cake", "Tomato Soup"}));
+}

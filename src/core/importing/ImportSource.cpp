@@ -1,4 +1,5 @@
-// Reads a file to import: any recipe text format or a ".txr" recipe, into a book of its own, with the stray lines.
+// Reads a file to import: any recipe text format, a ".txr" recipe or a saved web page, into a book of its own, with the
+// stray lines.
 #include "core/importing/ImportSource.h"
 
 #include "core/io/RecipeTextDecoder.h"
@@ -9,6 +10,7 @@
 #include "core/platform/AtomicFile.h"
 #include "core/platform/FileError.h"
 #include "core/platform/MessageText.h"
+#include "core/webpage/StructuredRecipeReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,13 +64,22 @@ std::vector<ImportReport::Line> NumberedLines(std::string_view text,
     return numbered;
 }
 
-} // namespace
-
-bool ImportSource::IsSingleRecipeFile(const std::filesystem::path& path) {
+std::string LowerExtension(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".txr";
+    return extension;
+}
+
+} // namespace
+
+bool ImportSource::IsSingleRecipeFile(const std::filesystem::path& path) {
+    return LowerExtension(path) == ".txr";
+}
+
+bool ImportSource::IsWebPage(const std::filesystem::path& path) {
+    const std::string extension = LowerExtension(path);
+    return extension == ".html" || extension == ".htm";
 }
 
 ImportSource::Loaded ImportSource::Read(const std::filesystem::path& path, const UnitTables& units) {
@@ -96,6 +107,8 @@ ImportSource::Loaded ImportSource::Read(const std::filesystem::path& path, const
     loaded.book->SetTitle({});
     if (IsSingleRecipeFile(path)) {
         loaded.book->AddRecipe(TxrRecipeReader(units).Read(text));
+    } else if (IsWebPage(path)) {
+        ReadWebPage(text, units, loaded);
     } else {
         ReadRecipeText(text, units, loaded);
     }
@@ -111,6 +124,14 @@ void ImportSource::ReadRecipeText(std::string_view text, const UnitTables& units
     loaded.report.unplaced = NumberedLines(text, result.unplaced);
     loaded.firstFormat = FirstFormat(text);
     loaded.namesBook = !loaded.book->Title().empty();
+}
+
+// A saved web page gives the recipes its structured data states; the page
+// itself is never read as recipe text.
+void ImportSource::ReadWebPage(std::string_view html, const UnitTables& units, Loaded& loaded) {
+    for (auto& page : StructuredRecipeReader::Read(html, {}, units)) {
+        loaded.book->AddRecipe(std::move(page.recipe));
+    }
 }
 
 std::string ImportSource::Message(Problem problem, const std::filesystem::path& path) {

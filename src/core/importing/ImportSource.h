@@ -1,4 +1,5 @@
-// Reads a file to import: any recipe text format or a ".txr" recipe, into a book of its own, with the stray lines.
+// Reads a file to import: any recipe text format, a ".txr" recipe or a saved web page, into a book of its own, with the
+// stray lines.
 #pragma once
 
 #include "core/importing/ImportReport.h"
@@ -34,7 +35,10 @@ public:
     // What the user is told, naming the file.
     static std::string Message(Problem problem, const std::filesystem::path& path);
     static bool IsSingleRecipeFile(const std::filesystem::path& path);
+    // A saved web page (".html", ".htm"), read for its structured recipe data.
+    static bool IsWebPage(const std::filesystem::path& path);
 
 private:
     static void ReadRecipeText(std::string_view text, const UnitTables& units, Loaded& loaded);
+    static void ReadWebPage(std::string_view html, const UnitTables& units, Loaded& loaded);
 };
