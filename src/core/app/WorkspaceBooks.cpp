@@ -244,8 +244,9 @@ std::vector<std::filesystem::path> WorkspaceBooks::ChooseFilesToOpen() {
     }
 }
 
+// Saved web pages import too, for the recipe their structured data states.
 std::string WorkspaceBooks::TextImportFilter() {
-    return DialogFilter(WithoutCsv(StringTable::Get(kImportFilter)));
+    return DialogFilter(WithoutCsv(StringTable::Get(kImportFilter))) + ";;Saved Web Pages (*.html *.htm)";
 }
 
 bool WorkspaceBooks::SaveBooks() {

@@ -98,7 +98,7 @@ public:
     // again while a chosen book is one of the open books; none when the user
     // cancelled.
     std::vector<std::filesystem::path> ChooseFilesToOpen();
-    // The file-dialog filter of the recipe text files an import reads (CSV is a list format).
+    // The file-dialog filter of the files an import reads: recipe text (CSV is a list format) and saved web pages.
     static std::string TextImportFilter();
     // Save and Save As; false when the user cancelled or a chosen book was not saved.
     bool SaveBooks();
