@@ -31,6 +31,18 @@ bool DataFolderMove::SameFolder(const std::filesystem::path& a, const std::files
     return normal(a) == normal(b);
 }
 
+bool DataFolderMove::Usable(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path existing = std::filesystem::absolute(folder, error);
+    while (!existing.empty() && !std::filesystem::exists(existing, error)) {
+        if (existing == existing.parent_path()) {
+            return false;
+        }
+        existing = existing.parent_path();
+    }
+    return std::filesystem::is_directory(existing, error) && CanWriteTo(existing);
+}
+
 bool DataFolderMove::MoveTo(const std::filesystem::path& folder) {
     if (!AppFolders::EnsureFolder(folder)) {
         m_prompts.Message(FormatMessage(kCannotCreate, {folder.string()}), PromptIcon::Error);

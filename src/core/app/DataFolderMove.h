@@ -36,6 +36,10 @@ public:
     // was: the user was told why.
     bool MoveTo(const std::filesystem::path& folder);
 
+    // Whether the folder can take the data files: an existing folder that can
+    // be written, or one that can be made in the nearest folder that exists.
+    static bool Usable(const std::filesystem::path& folder);
+
     // Whether two folder texts name the same place.
     static bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
 

@@ -182,6 +182,14 @@ TEST_F(DataFolderMoveTest, AFailurePartWayLeavesEveryFileAndTheDataAsTheyWere) {
     ExpectOldFolderUntouched();
 }
 
+TEST_F(DataFolderMoveTest, AFolderIsUsableWhenItOrTheFolderItWouldBeMadeInCanBeWritten) {
+    m_dir.Write("plainfile", "x");
+    EXPECT_TRUE(DataFolderMove::Usable(m_new));
+    EXPECT_TRUE(DataFolderMove::Usable(m_new / "not" / "yet"));
+    EXPECT_FALSE(DataFolderMove::Usable(m_dir / "plainfile"));
+    EXPECT_FALSE(DataFolderMove::Usable(m_dir / "plainfile" / "below"));
+}
+
 TEST_F(DataFolderMoveTest, NamesTheSameFolderHoweverItIsWritten) {
     EXPECT_TRUE(DataFolderMove::SameFolder(m_old, m_old / ""));
     EXPECT_TRUE(DataFolderMove::SameFolder(m_old, m_dir / "new" / ".." / "old"));
