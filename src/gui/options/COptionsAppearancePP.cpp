@@ -50,6 +50,13 @@ const char* ExtraLabel(int style, std::size_t which) {
     return "";
 }
 
+// The label's "&" marks the key that moves to the control beside it.
+QLabel* Label(QWidget* parent, const QString& text, QWidget* control) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(control);
+    return label;
+}
+
 CClrButton* ColorButton(QWidget* parent, const QString& name) {
     auto* button = new CClrButton(parent);
     button->setObjectName(name);
@@ -100,13 +107,13 @@ void COptionsAppearancePP::BuildStyleControls(QGridLayout& grid) {
     for (int i = 0; i < kSizeCount; ++i) {
         m_size->addItem(QString("%1 (%2pt)").arg(i + 1).arg(kPointSizes[static_cast<std::size_t>(i)]));
     }
-    grid.addWidget(new QLabel(tr("Change &settings for:"), this), 0, 0);
+    grid.addWidget(Label(this, tr("Change &settings for:"), m_styles), 0, 0);
     grid.addWidget(m_styles, 0, 1, 1, 3);
-    grid.addWidget(new QLabel(tr("Font:"), this), 1, 0);
+    grid.addWidget(Label(this, tr("&Font:"), m_face), 1, 0);
     grid.addWidget(m_face, 1, 1, 1, 3);
     grid.addWidget(m_bold, 2, 1);
     grid.addWidget(m_italic, 2, 2);
-    grid.addWidget(new QLabel(tr("Size:"), this), 3, 0);
+    grid.addWidget(Label(this, tr("Si&ze:"), m_size), 3, 0);
     grid.addWidget(m_size, 3, 1);
 
     connect(m_styles, &QComboBox::currentIndexChanged, this, &COptionsAppearancePP::ShowStyle);
@@ -118,12 +125,12 @@ void COptionsAppearancePP::BuildStyleControls(QGridLayout& grid) {
 
 void COptionsAppearancePP::BuildColorButtons(QGridLayout& grid) {
     m_textColor = ColorButton(this, "textColor");
-    grid.addWidget(new QLabel(tr("&Text:"), this), 4, 0);
+    grid.addWidget(Label(this, tr("&Text:"), m_textColor), 4, 0);
     grid.addWidget(m_textColor, 4, 1);
     connect(m_textColor, &CClrButton::colorChanged, this, [this](ColorRef color) { StoreColor(0, color); });
     for (std::size_t i = 0; i < m_extraColors.size(); ++i) {
-        m_extraLabels[i] = new QLabel(this);
         m_extraColors[i] = ColorButton(this, QString("color%1").arg(i + 1));
+        m_extraLabels[i] = Label(this, QString(), m_extraColors[i]);
         m_extraLabels[i]->setVisible(m_htmlView);
         m_extraColors[i]->setVisible(m_htmlView);
         grid.addWidget(m_extraLabels[i], 5 + static_cast<int>(i), 0);
@@ -133,7 +140,7 @@ void COptionsAppearancePP::BuildColorButtons(QGridLayout& grid) {
                 [this, which](ColorRef color) { StoreColor(which, color); });
     }
     m_background = ColorButton(this, "background");
-    grid.addWidget(new QLabel(tr("&Bkground:"), this), 4, 2);
+    grid.addWidget(Label(this, tr("&Bkground:"), m_background), 4, 2);
     grid.addWidget(m_background, 4, 3);
     connect(m_background, &CClrButton::colorChanged, this, [this](ColorRef color) {
         m_values.m_backgroundColor = color;

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int kMargin = 7;
-constexpr int kStartWidth = 640;
-constexpr int kStartHeight = 470;
+constexpr int kStartWidth = 720;
+constexpr int kStartHeight = 560;
 constexpr int kListWidth = 130;
 constexpr int kNoteHeight = 18;
 constexpr int kButtonWidth = 75;
