@@ -58,6 +58,7 @@ public:
 
     void SetObserver(WorkspaceObserver* observer) { m_observer.Set(observer); }
     const UnitTables& Units() const { return *m_units; }
+    UnitTables& Units() { return *m_units; }
 
     WorkspaceBooks& Books() { return m_books; }
     const WorkspaceBooks& Books() const { return m_books; }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* kDamagedSuffix = ".damaged";
+constexpr const char* kDataLabel = "Menu Data";
 
 } // namespace
 
@@ -179,6 +180,38 @@ void WorkspaceMenus::SetAsideDamagedMenuFile(const std::filesystem::path& path) 
 
 std::filesystem::path WorkspaceMenus::MenuFilePath() const {
     return std::filesystem::path(m_settings.m_dataStoragePath) / MenuFile::kFileName;
+}
+
+DataFile WorkspaceMenus::AsDataFile() {
+    return {MenuFile::kFileName,
+            kDataLabel,
+            [this] { return !m_menus.empty(); },
+            [this] { return MenuFile::ToBytes(m_menuCounters, m_lastMenuId, m_menus); },
+            [this](const std::filesystem::path& path) { return MergeAndSaveMenuFile(path); },
+            [this](const std::filesystem::path& path) { return ReplaceWithMenuFile(path); }};
+}
+
+// A file that breaks part way still gives what it held before the damage; the
+// combined menus are written over it, the damaged file kept aside first.
+bool WorkspaceMenus::MergeAndSaveMenuFile(const std::filesystem::path& path) {
+    const bool read = MergeMenuFile(path);
+    return SaveMenuFileCopy(path) && read;
+}
+
+// The current menus go only once the file is known to be readable: when it is
+// not, they stay and are written there at exit, the unreadable file kept aside.
+bool WorkspaceMenus::ReplaceWithMenuFile(const std::filesystem::path& path) {
+    try {
+        MenuFile::Load(path);
+    } catch (const FileError&) {
+        m_damagedMenuFile = path;
+        m_menusModified = true;
+        m_files.ReportError(WorkspaceFiles::kCannotOpen, path);
+        return false;
+    }
+    DeleteAllMenus();
+    m_menusModified = false;
+    return LoadMenuFile(path);
 }
 
 std::optional<SyncPair> WorkspaceMenus::ReadFileCounters(const std::filesystem::path& path) const {

@@ -1,6 +1,7 @@
 // The menus of the workspace: their file, their ids and counters, and their items' links to the open recipes.
 #pragma once
 
+#include "core/app/DataFile.h"
 #include "core/app/WorkspaceFiles.h"
 #include "core/menus/CSBMenu.h"
 #include "core/model/SyncPair.h"
@@ -56,6 +57,8 @@ public:
     // Writes the menus whether they changed or not, and leaves the mark as it is.
     bool SaveMenuFileCopy(const std::filesystem::path& path);
     std::filesystem::path MenuFilePath() const;
+    // The menu file as a move of the data folder handles it.
+    DataFile AsDataFile();
     // The change counters stored in a side-data file, for synchronisation.
     std::optional<SyncPair> ReadFileCounters(const std::filesystem::path& path) const;
 
@@ -76,6 +79,8 @@ private:
     void RaiseLastMenuId(std::int32_t id);
     bool WriteMenuFile(const std::filesystem::path& path);
     void SetAsideDamagedMenuFile(const std::filesystem::path& path);
+    bool MergeAndSaveMenuFile(const std::filesystem::path& path);
+    bool ReplaceWithMenuFile(const std::filesystem::path& path);
 
     const CSettings& m_settings;
     const ObserverSlot& m_observer;

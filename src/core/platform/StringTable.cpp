@@ -117,6 +117,8 @@ const std::array kStrings = std::to_array<std::pair<int, const char*>>({
     {538, "Title\nIngredients\nInstructions\nComments\nSearch Keywords\nCustom Icon\nAdd Pictures"},
     {539, "Palm Database (.pdb)|*.pdb||"},
     {540, "Breakfast\nLunch\nDinner"},
+    {549, "Delete"},
+    {550, "Insert"},
     {551, "Move up\nMove down\nAdd ingredient\nDelete ingredient\nLink Nutrient Database\nUnits"},
     {552, "Amount\nUnit\nDescription"},
     {553, "[Click here to add item]"},
@@ -145,6 +147,7 @@ const std::array kStrings = std::to_array<std::pair<int, const char*>>({
           "Gift\nBaby Shower"},
     {577, "Seedling\nHerb\nClover\nCactus\nPalm\nTree\nGrain\nSunflower\nFlower\nRose\nTulip\nBouquet\nLeaves\n"
           "Potted Plant\nMushroom\nChestnut\nPeanut\nChili\nGarlic\nGreens\nBamboo"},
+    {580, "Unit\nConvert to:\nDisplay name"},
     {581, "Padded w/ spaces (fixed-width font)\nSeparated with tabs (any font)\nAligned in columns (best for export)"},
     {583, "The 'Savorbridge.prc' Palm application could not be found.\n Please find and install it manually or "
           "re-install Savorbridge. \nLook in the Palm subfolder of the Savorbridge installation location."},

@@ -8,6 +8,7 @@
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 #include "gui/dialogs/CGenericPS.h"
+#include "gui/options/OptionsEditor.h"
 #include "gui/sheets/RecipeSheets.h"
 #include "gui/timer/CKitchenTimer.h"
 #include "gui/wizards/ExportWizard.h"
@@ -158,6 +159,16 @@ void CSavorbridgeDoc::OnExport() {
     }
 }
 
+bool CSavorbridgeDoc::OnOptions(int page) {
+    if (m_profile == nullptr) {
+        return false;
+    }
+    OptionsEditor editor(*this, *m_profile, m_dialogParent, m_optionsDialogRunner);
+    const bool confirmed = editor.Run(page);
+    Redisplay();
+    return confirmed;
+}
+
 // Every press opens another timer, so several dishes can be timed at once;
 // each new one sits a step below and right of the last so none hides another.
 void CSavorbridgeDoc::OnTimer() {
@@ -207,6 +218,9 @@ bool CSavorbridgeDoc::OnCommand(int id) {
     case kExport:
         OnExport();
         return true;
+    case kOptions:
+        OnOptions();
+        return true;
     case kHome:
         OnHome();
         return true;
@@ -230,6 +244,7 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
     case kTimer:
     case kHome:
     case kExport:
+    case kOptions:
         state.enabled = true;
         return true;
     case kSave:

@@ -57,6 +57,8 @@ public:
     void SetExportWizardRunner(WizardRunner runner) { m_exportWizardRunner = std::move(runner); }
     // How the import's dialogs and its wizard run; tests answer them here.
     void SetImportDialogRunner(std::function<int(QDialog&)> runner) { m_importDialogRunner = std::move(runner); }
+    // How the Options dialog and its questions run; tests answer them here.
+    void SetOptionsDialogRunner(std::function<int(QDialog&)> runner) { m_optionsDialogRunner = std::move(runner); }
 
     void OnNewBook();
     void OnNewChapter();
@@ -69,6 +71,9 @@ public:
     // Open and dropped files that are not books: imported with progress, questions and a report.
     void ImportTextFiles(const std::vector<std::filesystem::path>& paths) override;
     void OnExport();
+    // The Options dialog on the page (negative: the page shown last); true
+    // when the user confirmed. The current item is shown again either way.
+    bool OnOptions(int page = -1);
     void OnTimer();
     // File > Close: the book on show, asking to save it as closing always does.
     void OnClose();
@@ -124,6 +129,8 @@ signals:
     void portionChanged(int numerator, int denominator);
     // A book was written to its own file.
     void bookSaved(CRecipeBook* book);
+    // The Options dialog changed the settings; the windows take what concerns them.
+    void settingsChanged();
 
 private:
     void BookOpened(CRecipeBook& book) override;
@@ -153,6 +160,7 @@ private:
     // The export wizard's choices, kept for the whole run.
     std::optional<ExportWizardState> m_exportState;
     std::function<int(QDialog&)> m_importDialogRunner;
+    std::function<int(QDialog&)> m_optionsDialogRunner;
     CObject* m_current = nullptr;
     int m_portionNumerator = 1;
     int m_portionDenominator = 1;

@@ -39,6 +39,10 @@ void CGenericDlg::ShowQuickHelp(const QString& text, QPoint screenPoint, int wid
     m_support->ShowQuickHelp(text, screenPoint, width);
 }
 
+void CGenericDlg::SetHelpTopicSource(std::function<int()> source) {
+    m_support->SetHelpTopicSource(std::move(source));
+}
+
 void CGenericDlg::SetHelpButton(QPushButton* button) {
     m_support->SetHelpButton(button, m_helpExpansion);
 }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class DialogSupport;
 class Profile;
 class QPushButton;
@@ -29,6 +31,9 @@ public:
     void ShowQuickHelp(const QString& text, QPoint screenPoint, int width);
     void SetHelpButton(QPushButton* button);
     void SetHelpExpansion(bool expansion) { m_helpExpansion = expansion; }
+    // The topic the help button shows, for a dialog whose topic follows what
+    // it shows (the Options dialog's chosen page); by default its own.
+    void SetHelpTopicSource(std::function<int()> source);
 
 signals:
     void helpRequested(int contextId);

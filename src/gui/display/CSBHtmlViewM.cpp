@@ -38,6 +38,8 @@ CSBHtmlViewM::CSBHtmlViewM(CSavorbridgeDoc& doc, QWidget* parent) : CSBHtmlView(
         });
     });
     connect(this, &CHtmlView::documentComplete, this, [this] { SetBackground(m_doc.Settings().m_backgroundColor); });
+    connect(&m_doc, &CSavorbridgeDoc::settingsChanged, this,
+            [this] { SetBackground(m_doc.Settings().m_backgroundColor); });
 }
 
 void CSBHtmlViewM::OnInitialUpdate() {

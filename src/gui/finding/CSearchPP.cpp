@@ -37,6 +37,12 @@ CSearchPP::CSearchPP(CSavorbridgeDoc& doc, QWidget* parent)
             m_results->Refresh(*recipe);
         }
     });
+    // Searching without the index leaves it as memory nobody uses.
+    connect(&m_doc, &CSavorbridgeDoc::settingsChanged, this, [this] {
+        if (m_doc.Settings().m_indexedSearch == 0) {
+            DropIndex();
+        }
+    });
 }
 
 CSearchPP::~CSearchPP() = default;

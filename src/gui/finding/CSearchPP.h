@@ -41,6 +41,7 @@ public:
     void ToggleWhatCanIMake();
     bool InWhatCanIMake() const { return m_whatCanIMake; }
     void DropIndex() { m_finder.DropIndex(); }
+    bool HasIndex() const { return m_finder.HasIndex(); }
 
     RecipeListModel& Results() const { return *m_results; }
     IngredientCheckModel& Checks() const { return *m_checks; }

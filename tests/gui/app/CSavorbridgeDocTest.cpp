@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -113,12 +114,12 @@ TEST_F(CSavorbridgeDocTest, CommandsOfPartsStillMissingAreDisabled) {
     ASSERT_TRUE(start.m_app.InitInstance());
     CMainFrame& frame = *start.m_app.MainFrame();
     CSavorbridgeDoc& doc = *start.m_app.Document();
-    for (const char* name : {"actionImport", "actionExport"}) {
+    for (const char* name : {"actionImport", "actionExport", "actionOptions"}) {
         auto* built = frame.findChild<QAction*>(name);
         ASSERT_NE(built, nullptr);
         EXPECT_TRUE(built->isEnabled()) << name << " is built";
     }
-    for (const char* name : {"actionNewMenu", "actionOptions"}) {
+    for (const char* name : {"actionNewMenu"}) {
         auto* action = frame.findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;
@@ -162,7 +163,7 @@ TEST_F(CSavorbridgeDocTest, ClaimsOnlyTheCommandsItCarriesOut) {
         {CommandId::kImport, true, true},
         {CommandId::kExport, true, true},
         {CommandId::kNewMenu, false, false},
-        {CommandId::kOptions, false, false},
+        {CommandId::kOptions, true, true},
         {CommandId::kPalmExportBook, false, false},
     };
     for (const auto& c : cases) {
@@ -176,6 +177,12 @@ TEST_F(CSavorbridgeDocTest, ClaimsOnlyTheCommandsItCarriesOut) {
     EXPECT_TRUE(doc.OnCommand(CommandId::kNutrientInformation));
     doc.OnUpdateCommand(CommandId::kNutrientInformation, nutrition);
     EXPECT_EQ(nutrition.checked, shown == 0);
-    EXPECT_FALSE(doc.OnCommand(CommandId::kOptions));
+    int optionsShown = 0;
+    doc.SetOptionsDialogRunner([&](QDialog& dialog) {
+        optionsShown += dialog.objectName() == "optionsDlg" ? 1 : 0;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(doc.OnCommand(CommandId::kOptions));
+    EXPECT_EQ(optionsShown, 1);
     start.m_app.ExitInstance();
 }

@@ -104,6 +104,17 @@ TEST_F(FindingPagesTest, SearchListsMatchesShowsTheFirstAndKeepsTheQuery) {
     EXPECT_EQ(Child<QComboBox>("queryBox").count(), 2);
 }
 
+TEST_F(FindingPagesTest, TheWordIndexGoesWhenTheOptionsTurnIndexedSearchOff) {
+    m_settings.m_indexedSearch = 1;
+    Find("carrots");
+    ASSERT_TRUE(Search().HasIndex());
+    emit m_doc.settingsChanged();
+    EXPECT_TRUE(Search().HasIndex()) << "still searched with the index";
+    m_settings.m_indexedSearch = 0;
+    emit m_doc.settingsChanged();
+    EXPECT_FALSE(Search().HasIndex());
+}
+
 TEST_F(FindingPagesTest, SaysWhenNothingWasFound) {
     Find("saffron");
     EXPECT_EQ(Search().Results().rowCount(), 0);

@@ -195,15 +195,15 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
 
 TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
     for (const int id :
-         {kNewMenu, kOptions, kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp, kNutrientDatabase, kPrintSetup,
+         {kNewMenu, kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp, kNutrientDatabase, kPrintSetup,
           kPalmExportBook, kPocketPcExportInventory, kAddInventoryToShoppingList, kNewInventoryItem, kWebStop}) {
         EXPECT_FALSE(m_frame.State(id).enabled) << id;
         EXPECT_FALSE(ActionOf(id).isEnabled()) << id;
         EXPECT_FALSE(m_frame.Route(id)) << id;
     }
     EXPECT_TRUE(m_prompts.Questions().empty());
-    for (const int id :
-         {kNew, kOpen, kImport, kNewRecipe, kExport, kTimer, kTabWeb, kInstallPalm, kInstallPocketPc, kAbout, kExit}) {
+    for (const int id : {kNew, kOpen, kImport, kNewRecipe, kExport, kOptions, kTimer, kTabWeb, kInstallPalm,
+                         kInstallPocketPc, kAbout, kExit}) {
         EXPECT_TRUE(ActionOf(id).isEnabled()) << id;
     }
     EXPECT_FALSE(ActionOf(kSave).isEnabled());
