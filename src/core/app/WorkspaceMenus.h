@@ -44,6 +44,12 @@ public:
     const SyncPair& MenuCounters() const { return m_menuCounters; }
     bool MenusModified() const { return m_menusModified; }
     void SetMenusModified() { m_menusModified = true; }
+    // The user changed menus in place: they are written at exit and count as
+    // changed for the next synchronisation.
+    void MenusEdited() {
+        m_menuCounters.Touch();
+        m_menusModified = true;
+    }
     std::int32_t LastMenuId() const { return m_lastMenuId; }
 
     // Reads the menus of a file into the workspace; false when the file could

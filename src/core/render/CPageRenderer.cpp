@@ -263,7 +263,7 @@ void CPageRenderer::RenderRecipe(const CRecipe& recipe, CHCell& cell, const Page
 
 void CPageRenderer::AddIngredientRows(const CRecipe& recipe, CHTable& table, const PageOptions& options) const {
     for (const auto& ingredient : recipe.Ingredients()) {
-        const double factor = options.interactive ? options.portionFactor : 1.0;
+        const double factor = options.ShownFactor();
         const IngredientParts shown = IngredientDisplay::ShownScaled(*ingredient, m_units, factor);
         CHCell& amount = AddIngredientCell(table, "I1", HtmlText::Escape(shown.amount) + "&nbsp;", options);
         amount.m_attrs.SetWidth(60, CHUnit::Pixels);
@@ -286,7 +286,7 @@ CHCell& CPageRenderer::AddIngredientCell(CHTable& table, const char* marker, std
 void CPageRenderer::AddServingsAndTime(const CRecipe& recipe, CHCell& cell, const PageOptions& options) const {
     const int servings = recipe.Servings();
     if (servings > 0) {
-        const double factor = options.interactive ? options.portionFactor : 1.0;
+        const double factor = options.ShownFactor();
         const auto shown = static_cast<long long>(std::lround(servings * factor));
         cell.Emplace<CHText>("Number of Servings: " + std::to_string(shown));
     }

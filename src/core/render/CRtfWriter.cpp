@@ -97,8 +97,12 @@ int ColumnCount(std::string_view text) {
 
 CRtfWriter::CRtfWriter(const CSettings& settings, const UnitTables* units)
     : m_styles(settings.m_styles), m_units(units) {
+    SetTabs(settings.m_tabs);
+}
+
+void CRtfWriter::SetTabs(const std::array<double, 3>& inches) {
     for (std::size_t i = 0; i < m_tabStops.size(); ++i) {
-        m_tabStops[i] = static_cast<int>(settings.m_tabs[i] * 1440);
+        m_tabStops[i] = static_cast<int>(inches[i] * 1440);
     }
 }
 

@@ -59,6 +59,8 @@ public:
 
     // Tab stops in twips.
     const std::array<int, 3>& TabStops() const { return m_tabStops; }
+    // Tab stops in inches, for the table paragraphs written from now on.
+    void SetTabs(const std::array<double, 3>& inches);
 
 private:
     void AppendTabLine();

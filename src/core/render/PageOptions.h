@@ -20,6 +20,9 @@ struct PageOptions {
     int portionNumerator = 1;
     int portionDenominator = 1;
     double portionFactor = 1.0;
+    // Pages for paper are drawn unscaled, except the recipes a menu appends,
+    // which show the portions planned.
+    bool scalesOffScreen = false;
     // Which children the grids of a book or chapter page list; all when
     // empty. An export of some recipes lists only those it writes, so every
     // link of its pages finds its anchor.
@@ -30,6 +33,9 @@ struct PageOptions {
         portionDenominator = denominator;
         portionFactor = denominator == 0 ? 1.0 : static_cast<double>(numerator) / denominator;
     }
+
+    // The factor the ingredient amounts and servings are shown with.
+    double ShownFactor() const { return interactive || scalesOffScreen ? portionFactor : 1.0; }
 
     // The options of the HTML export, which shows nothing that only the
     // display view can act on.

@@ -2,12 +2,14 @@
 #include "gui/app/CSavorbridgeDoc.h"
 
 #include "core/commands/CommandIds.h"
+#include "core/menupage/MenuAppendix.h"
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"
 #include "core/model/CRecipeChapter.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 #include "gui/dialogs/CGenericPS.h"
+#include "gui/menus/CMenuProperties.h"
 #include "gui/options/OptionsEditor.h"
 #include "gui/sheets/RecipeSheets.h"
 #include "gui/timer/CKitchenTimer.h"
@@ -108,7 +110,41 @@ void CSavorbridgeDoc::OnProperties(CRecipeObj& object) {
 }
 
 void CSavorbridgeDoc::OnNewMenu() {
-    NotAvailableYet("Planning a new menu");
+    EditMenusOfDate(m_planningDate.value_or(MenuDates::Today()), true);
+}
+
+void CSavorbridgeDoc::OnViewMenu() {
+    const CSettings& settings = Settings();
+    int parts = settings.m_displayShoppingList != 0 ? MenuAppendix::kShoppingList : MenuAppendix::kNothing;
+    parts |= settings.m_displayMenuRecipes != 0 ? MenuAppendix::kRecipes : MenuAppendix::kNothing;
+    Display(&MenuDays(MenuDates::FromTime(settings.m_menuDisplayStart), settings.m_menuDisplayDays, parts));
+}
+
+CTimeObj& CSavorbridgeDoc::MenuDays(const MenuDates::Date& start, int days, int appendix) {
+    m_menuDays.push_back(std::make_unique<CTimeObj>(start, days, appendix));
+    return *m_menuDays.back();
+}
+
+// OK on a new menu hands it to the workspace, which gives it its id; on
+// existing menus it marks them changed. Menus written back by moving between
+// them stay changed even when the dialog is cancelled.
+bool CSavorbridgeDoc::EditMenusOfDate(const MenuDates::Date& date, bool forceNew) {
+    if (m_profile == nullptr) {
+        return false;
+    }
+    CMenuProperties dialog(Menus(), Books().All(), date, forceNew, *m_profile, m_dialogParent);
+    const int result = m_menuDialogRunner ? m_menuDialogRunner(dialog) : dialog.exec();
+    if (result == QDialog::Accepted) {
+        if (auto menu = dialog.TakeNewMenu()) {
+            Menus().AddMenu(std::move(menu));
+        }
+    }
+    if (result == QDialog::Accepted || dialog.MenusWritten()) {
+        Menus().MenusEdited();
+        Menus().ResolveAllMenus();
+        Redisplay();
+    }
+    return result == QDialog::Accepted;
 }
 
 void CSavorbridgeDoc::OnImport() {
@@ -227,6 +263,12 @@ bool CSavorbridgeDoc::OnCommand(int id) {
     case kNutrientInformation:
         ToggleNutrientInformation();
         return true;
+    case kNewMenu:
+        OnNewMenu();
+        return true;
+    case kViewMenu:
+        OnViewMenu();
+        return true;
     default:
         return false;
     }
@@ -244,8 +286,12 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
     case kTimer:
     case kHome:
     case kExport:
+    case kNewMenu:
     case kOptions:
         state.enabled = true;
+        return true;
+    case kViewMenu:
+        state.enabled = !Menus().All().empty();
         return true;
     case kSave:
     case kSaveAs:

@@ -6,6 +6,7 @@
 #include "core/app/WorkspaceObserver.h"
 #include "core/commands/CommandTarget.h"
 #include "core/exporting/ExportWizardState.h"
+#include "core/menus/CTimeObj.h"
 #include "gui/app/CCheckBooksDlg.h"
 
 #include "gui/sheets/RecipeSheets.h"
@@ -20,6 +21,7 @@ class QDialog;
 
 // The one document of the running program: the workspace model with the
 // file commands, telling the windows about its changes through signals.
+class CMenuProperties;
 class ExportWizard;
 
 class CSavorbridgeDoc : public QObject, public CSBDocBase, public CommandTarget, private WorkspaceObserver {
@@ -64,6 +66,19 @@ public:
     void OnNewChapter();
     void OnNewRecipe();
     void OnNewMenu();
+    // The View Menu command: the menu display range of the settings, with
+    // the shopping list and recipes as the settings say.
+    void OnViewMenu();
+    // Opens the menu dialog on the menus of the date (a new one when forced
+    // or when none applies); true when the user pressed OK.
+    bool EditMenusOfDate(const MenuDates::Date& date, bool forceNew);
+    // How the menu dialog runs; tests answer it here.
+    void SetMenuDialogRunner(std::function<int(CMenuProperties&)> runner) { m_menuDialogRunner = std::move(runner); }
+    // The date New Menu plans for: the menu pane's start date while that pane is active, else today.
+    void SetPlanningDate(std::optional<MenuDates::Date> date) { m_planningDate = date; }
+    // A run of menu days as an item to display; kept while the document lives,
+    // so the display history may point at it.
+    CTimeObj& MenuDays(const MenuDates::Date& start, int days, int appendix);
     void OnOpen() { OpenCommand(); }
     void OnSave() { Books().SaveBooks(); }
     void OnSaveAs() { Books().SaveBooksAs(); }
@@ -161,6 +176,9 @@ private:
     std::optional<ExportWizardState> m_exportState;
     std::function<int(QDialog&)> m_importDialogRunner;
     std::function<int(QDialog&)> m_optionsDialogRunner;
+    std::function<int(CMenuProperties&)> m_menuDialogRunner;
+    std::optional<MenuDates::Date> m_planningDate;
+    std::vector<std::unique_ptr<CTimeObj>> m_menuDays;
     CObject* m_current = nullptr;
     int m_portionNumerator = 1;
     int m_portionDenominator = 1;

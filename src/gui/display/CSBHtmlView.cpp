@@ -6,9 +6,12 @@
 #include "core/display/DisplayPage.h"
 #include "core/display/LocalFilePolicy.h"
 #include "core/display/PageLink.h"
+#include "core/menupage/MenuPageHtml.h"
 #include "core/menus/CSBMenu.h"
+#include "core/menus/CTimeObj.h"
 #include "core/model/CRecipeObj.h"
-#include "core/render/CHText.h"
+#include "core/nutrition/Database.h"
+#include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeDoc.h"
 
 #include <QEventLoop>
@@ -97,9 +100,9 @@ bool CSBHtmlView::OnUpdateViewCommand(int id, bool& enabled) const {
 }
 
 void CSBHtmlView::Display(CObject* item) {
-    // The menu pages are not built yet; say so rather than show a blank page.
-    if (dynamic_cast<CSBMenu*>(item) != nullptr) {
-        WriteNote("Showing menus is not available yet.");
+    if (auto page = MenuPage(item)) {
+        AllowPicturesOf(nullptr);
+        Write(*page);
         return;
     }
     const DisplayPage builder(m_doc.Settings(), &m_doc.Units(), m_programFolder);
@@ -107,11 +110,26 @@ void CSBHtmlView::Display(CObject* item) {
     Write(*builder.Build(item, m_doc.Books().All(), m_options));
 }
 
-void CSBHtmlView::WriteNote(const char* text) {
-    AllowPicturesOf(nullptr);
-    CHtmlWriter page;
-    page.Emplace<CHText>(std::string("<p>") + text + "</p>");
-    Write(page);
+// A run of menu days shows the page of those days; a menu shows the days of
+// the menu display range with the recipes as "Display Menu Recipes" says.
+std::unique_ptr<CHtmlWriter> CSBHtmlView::MenuPage(CObject* item) const {
+    const CSettings& settings = m_doc.Settings();
+    MenuPageRequest request;
+    if (const auto* days = dynamic_cast<const CTimeObj*>(item)) {
+        request.start = days->Date();
+        request.days = days->Days();
+        request.appendix = days->Appendix();
+    } else if (dynamic_cast<const CSBMenu*>(item) != nullptr) {
+        request.start = MenuDates::FromTime(settings.m_menuDisplayStart);
+        request.days = settings.m_menuDisplayDays;
+        request.appendix = settings.m_displayMenuRecipes != 0 ? MenuAppendix::kRecipes : MenuAppendix::kNothing;
+    } else {
+        return nullptr;
+    }
+    auto page = std::make_unique<CHtmlWriter>();
+    MenuPageHtml(settings, m_doc.Units(), m_doc.Menus().All(), Nutrient::Database::Global())
+        .BuildMenuHtml(*page, nullptr, request);
+    return page;
 }
 
 void CSBHtmlView::Write(const CHtmlWriter& page) {
@@ -168,6 +186,9 @@ bool CSBHtmlView::PrintTo(QPrinter& printer) {
     CObject* item = m_doc.CurrentItem();
     if (item == nullptr) {
         return false;
+    }
+    if (const auto menuPage = MenuPage(item)) {
+        return PagePrinter(QString::fromStdString(menuPage->GetHtml()), QString()).Print(printer);
     }
     PageOptions options = PageOptions::Export(0);
     options.SetPortion(m_options.portionNumerator, m_options.portionDenominator);

@@ -71,7 +71,8 @@ protected:
 
 private:
     void AllowPicturesOf(CObject* item);
-    void WriteNote(const char* text);
+    // The page of a run of menu days or of a menu; none for anything else.
+    std::unique_ptr<CHtmlWriter> MenuPage(CObject* item) const;
     void ShowContextMenu(const QPoint& globalPos);
     static void RunPrintDialogs(CSBHtmlView& view, bool preview);
 

@@ -114,12 +114,12 @@ TEST_F(CSavorbridgeDocTest, CommandsOfPartsStillMissingAreDisabled) {
     ASSERT_TRUE(start.m_app.InitInstance());
     CMainFrame& frame = *start.m_app.MainFrame();
     CSavorbridgeDoc& doc = *start.m_app.Document();
-    for (const char* name : {"actionImport", "actionExport", "actionOptions"}) {
+    for (const char* name : {"actionImport", "actionExport", "actionOptions", "actionNewMenu"}) {
         auto* built = frame.findChild<QAction*>(name);
         ASSERT_NE(built, nullptr);
         EXPECT_TRUE(built->isEnabled()) << name << " is built";
     }
-    for (const char* name : {"actionNewMenu"}) {
+    for (const char* name : {"actionNutrientDatabase"}) {
         auto* action = frame.findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;
@@ -150,21 +150,14 @@ TEST_F(CSavorbridgeDocTest, ClaimsOnlyTheCommandsItCarriesOut) {
         bool claimed;
         bool enabled;
     } cases[] = {
-        {CommandId::kNew, true, true},
-        {CommandId::kNewBook, true, true},
-        {CommandId::kNewChapter, true, true},
-        {CommandId::kNewRecipe, true, true},
-        {CommandId::kOpen, true, true},
-        {CommandId::kSave, true, true},
-        {CommandId::kSaveAs, true, true},
-        {CommandId::kTimer, true, true},
-        {CommandId::kHome, true, true},
-        {CommandId::kNutrientInformation, true, true},
-        {CommandId::kImport, true, true},
-        {CommandId::kExport, true, true},
-        {CommandId::kNewMenu, false, false},
-        {CommandId::kOptions, true, true},
-        {CommandId::kPalmExportBook, false, false},
+        {CommandId::kNew, true, true},        {CommandId::kNewBook, true, true},
+        {CommandId::kNewChapter, true, true}, {CommandId::kNewRecipe, true, true},
+        {CommandId::kOpen, true, true},       {CommandId::kSave, true, true},
+        {CommandId::kSaveAs, true, true},     {CommandId::kTimer, true, true},
+        {CommandId::kHome, true, true},       {CommandId::kNutrientInformation, true, true},
+        {CommandId::kImport, true, true},     {CommandId::kExport, true, true},
+        {CommandId::kNewMenu, true, true},    {CommandId::kViewMenu, true, false},
+        {CommandId::kOptions, true, true},    {CommandId::kPalmExportBook, false, false},
     };
     for (const auto& c : cases) {
         CommandState state;

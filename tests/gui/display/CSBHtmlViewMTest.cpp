@@ -474,10 +474,16 @@ TEST_F(CSBHtmlViewMTest, EditWithoutCurrentItemOrRectangleDoesNothing) {
     EXPECT_FALSE(m_book->Modified());
 }
 
-TEST_F(CSBHtmlViewMTest, MenuSaysItsPageIsNotAvailableYet) {
-    CSBMenu menu;
-    m_doc.Display(&menu);
-    EXPECT_TRUE(BodyShows("Showing menus is not available yet."));
+TEST_F(CSBHtmlViewMTest, MenuDaysShowTheirMenuPageWithTheRecipesLinked) {
+    auto menu = std::make_unique<CSBMenu>();
+    menu->SetMeal("Supper");
+    menu->AddRecipe("Supper", *m_recipe);
+    m_doc.Menus().AddMenu(std::move(menu));
+    const MenuDates::Date monday{std::chrono::year(2005), std::chrono::March, std::chrono::day(7)};
+    m_doc.Display(&m_doc.MenuDays(monday, 1, 0));
+    EXPECT_TRUE(BodyShows("Monday, March 07, 2005"));
+    EXPECT_TRUE(BodyShows("Supper"));
+    EXPECT_TRUE(BodyShows(m_recipe->Title()));
     m_doc.Display(nullptr);
 }
 

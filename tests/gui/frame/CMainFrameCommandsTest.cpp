@@ -195,14 +195,14 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
 
 TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
     for (const int id :
-         {kNewMenu, kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp, kNutrientDatabase, kPrintSetup,
-          kPalmExportBook, kPocketPcExportInventory, kAddInventoryToShoppingList, kNewInventoryItem, kWebStop}) {
+         {kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp, kNutrientDatabase, kPrintSetup, kPalmExportBook,
+          kPocketPcExportInventory, kAddInventoryToShoppingList, kNewInventoryItem, kWebStop}) {
         EXPECT_FALSE(m_frame.State(id).enabled) << id;
         EXPECT_FALSE(ActionOf(id).isEnabled()) << id;
         EXPECT_FALSE(m_frame.Route(id)) << id;
     }
     EXPECT_TRUE(m_prompts.Questions().empty());
-    for (const int id : {kNew, kOpen, kImport, kNewRecipe, kExport, kOptions, kTimer, kTabWeb, kInstallPalm,
+    for (const int id : {kNew, kOpen, kImport, kNewRecipe, kNewMenu, kExport, kOptions, kTimer, kTabWeb, kInstallPalm,
                          kInstallPocketPc, kAbout, kExit}) {
         EXPECT_TRUE(ActionOf(id).isEnabled()) << id;
     }
@@ -212,7 +212,8 @@ TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
 
 TEST_F(CMainFrameCommandsTest, AGreyedCommandOfAMissingPartSaysSoAndAGreyedBuiltOneDoesNot) {
     m_frame.UpdateCommandStates();
-    EXPECT_TRUE(ActionOf(kNewMenu).toolTip().contains("not available in this version")) << "nobody answers New Menu";
+    EXPECT_TRUE(ActionOf(kNutrientDatabase).toolTip().contains("not available in this version"))
+        << "nobody answers the nutrient database";
     EXPECT_FALSE(ActionOf(kSave).isEnabled());
     EXPECT_FALSE(ActionOf(kSave).toolTip().contains("not available")) << "Save is built, only idle";
     EXPECT_FALSE(ActionOf(kOpen).toolTip().contains("not available"));
