@@ -4,8 +4,11 @@
 #include "core/model/CRecipe.h"
 #include "core/model/TableQuantityRules.h"
 #include "core/quantities/UnitTables.h"
+#include "core/render/CHtmlWriter.h"
+#include "core/settings/CSettings.h"
 #include "core/shopping/CInvItem.h"
 #include "core/shopping/ShoppingListObserver.h"
+#include "core/shopping/ShoppingListPage.h"
 
 #include <gtest/gtest.h>
 
@@ -203,4 +206,14 @@ TEST_F(ShoppingListTest, FindsRowsByNameAfterInsertsDeletesAndRenames) {
     list.AddItem("1", "pears");
     list.AddItem("1", "plums");
     EXPECT_EQ(Shown(), (Lines{{"2", "plums"}, {"2", "pears"}}));
+}
+
+TEST_F(ShoppingListTest, ThePageShowsTheTitleAndEveryRowWithItsMarkupEscaped) {
+    AddRow("1 lb", "fish & <chips>");
+    AddRow("2", "lemons");
+    const CSettings settings;
+    const std::string html = ShoppingListPage::Build(list, settings)->GetHtml();
+    EXPECT_NE(html.find("Shopping List"), std::string::npos);
+    EXPECT_NE(html.find("fish &amp; &lt;chips&gt;"), std::string::npos);
+    EXPECT_LT(html.find("Store"), html.find("lemons"));
 }
