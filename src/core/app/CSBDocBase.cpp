@@ -10,9 +10,10 @@
 CSBDocBase::CSBDocBase(Services services)
     : m_services(services), m_units(services.profile != nullptr ? std::make_unique<UnitTables>(*services.profile)
                                                                 : std::make_unique<UnitTables>()),
-      m_books(services.settings, services.prompts, services.checklist, m_observer),
+      m_quantityRules(*m_units), m_books(services.settings, services.prompts, services.checklist, m_observer),
       m_menus(services.settings, services.prompts, m_observer, m_books, m_history),
-      m_editing(services.prompts, m_observer, m_books, m_history, m_menus) {
+      m_editing(services.prompts, m_observer, m_books, m_history, m_menus),
+      m_lists(services.settings, services.prompts, m_quantityRules) {
     m_books.SetExportUnits(m_units.get());
 }
 
@@ -210,7 +211,9 @@ bool CSBDocBase::CanCloseFrame() {
             return false;
         }
     }
+    m_lists.SaveShoppingList();
     m_menus.SaveMenuFile(m_menus.MenuFilePath());
+    m_lists.SaveInventory();
     return true;
 }
 

@@ -8,7 +8,9 @@
 #include "core/app/WorkspaceEditing.h"
 #include "core/app/WorkspaceMenus.h"
 #include "core/app/WorkspaceObserver.h"
+#include "core/model/TableQuantityRules.h"
 #include "core/platform/UserPrompts.h"
+#include "core/shopping/KitchenLists.h"
 
 #include <filesystem>
 #include <memory>
@@ -68,6 +70,8 @@ public:
     const WorkspaceMenus& Menus() const { return m_menus; }
     WorkspaceEditing& Editing() { return m_editing; }
     const WorkspaceEditing& Editing() const { return m_editing; }
+    KitchenLists& Lists() { return m_lists; }
+    const KitchenLists& Lists() const { return m_lists; }
 
     // A book read and added to the workspace, unless the same book is open already.
     CRecipeBook* ReadBookIntoWorkspace(const std::filesystem::path& path);
@@ -126,6 +130,7 @@ private:
 
     Services m_services;
     std::unique_ptr<UnitTables> m_units;
+    TableQuantityRules m_quantityRules;
     ObserverSlot m_observer;
     // Before the books, which drop their copies through it.
     std::unique_ptr<RecoveryStore> m_recovery;
@@ -135,4 +140,5 @@ private:
     DisplayHistory m_history;
     WorkspaceMenus m_menus;
     WorkspaceEditing m_editing;
+    KitchenLists m_lists;
 };

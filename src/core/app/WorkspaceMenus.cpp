@@ -6,6 +6,7 @@
 #include "core/app/WorkspaceBooks.h"
 #include "core/menus/MenuFile.h"
 #include "core/platform/AtomicFile.h"
+#include "core/platform/DamagedFile.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kDamagedSuffix = ".damaged";
 constexpr const char* kDataLabel = "Menu Data";
 
 } // namespace
@@ -159,22 +159,8 @@ bool WorkspaceMenus::WriteMenuFile(const std::filesystem::path& path) {
     return true;
 }
 
-// What could not be read is still the user's: it moves beside the new file
-// under a name of its own instead of being replaced by the part we understood.
 void WorkspaceMenus::SetAsideDamagedMenuFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        std::filesystem::path aside = path;
-        aside += kDamagedSuffix;
-        for (int n = 1; std::filesystem::exists(aside, error); ++n) {
-            aside = path;
-            aside += kDamagedSuffix + std::to_string(n);
-        }
-        std::filesystem::rename(path, aside, error);
-        if (error) {
-            throw FileError(path, "cannot keep the unreadable menu file aside");
-        }
-    }
+    DamagedFile::KeepAside(path);
     m_damagedMenuFile.reset();
 }
 

@@ -118,9 +118,11 @@ void CSBHtmlViewM::PropertiesOf(CRecipeObj* object) {
     }
 }
 
+// The list gets the amounts the page shows: scaled by the portion the user set.
 void CSBHtmlViewM::AddToShoppingList(CRecipeObj* object) {
-    if (dynamic_cast<CRecipe*>(object) != nullptr) {
-        m_doc.NotAvailableYet("The shopping list");
+    if (const auto* recipe = dynamic_cast<CRecipe*>(object)) {
+        const double factor = static_cast<double>(m_doc.PortionNumerator()) / m_doc.PortionDenominator();
+        m_doc.Lists().Current().AddRecipe(*recipe, factor);
     }
 }
 

@@ -9,7 +9,9 @@
 #include "core/model/CRecipeBook.h"
 #include "core/platform/Profile.h"
 #include "core/platform/StringTable.h"
+#include "core/render/CHtmlWriter.h"
 #include "core/settings/CSettings.h"
+#include "core/shopping/ShoppingListPage.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/controls/CProgressBar.h"
 #include "gui/controls/CSheetTab.h"
@@ -20,6 +22,7 @@
 #include "gui/frame/CPlaceholderView.h"
 #include "gui/frame/CommandActions.h"
 #include "gui/frame/ReadProgressDisplay.h"
+#include "gui/lists/CInventoryView.h"
 #include "gui/navigation/CLeftView.h"
 
 #include <QAction>
@@ -48,7 +51,6 @@ constexpr int kStatusNoteMs = 5000;
 constexpr int kDefaultRightWidth = 600;
 
 constexpr const char* kCommentNote = "Comments are not available yet.";
-constexpr const char* kInventoryNote = "The kitchen inventory is not available in this version of Savorbridge.";
 constexpr const char* kWebNote = "Browsing Savorbridge on the Web inside this window is not available in this version. "
                                  "The Savorbridge web pages can be opened in your web browser instead.";
 constexpr const char* kOpenInBrowser = "Open in Web Browser";
@@ -223,7 +225,9 @@ CSBHtmlViewM* CMainFrame::CreateDisplayView() {
 
 QWidget* CMainFrame::CreatePlaceholder(int tab) {
     if (tab == InventoryTab) {
-        return new CPlaceholderView(kInventoryNote);
+        auto* inventory = new CInventoryView(m_doc);
+        connect(inventory, &CInventoryView::commandRequested, this, &CMainFrame::OnPartCommand);
+        return inventory;
     }
     auto* web = new CPlaceholderView(kWebNote);
     web->AddAction(kOpenInBrowser, [this] {
@@ -330,6 +334,12 @@ void CMainFrame::UpdateTitle() {
     setWindowModified(book->Modified());
 }
 
+void CMainFrame::ShowShoppingList() {
+    if (m_display != nullptr) {
+        m_display->Write(*ShoppingListPage::Build(m_doc.Lists().Current(), m_settings));
+    }
+}
+
 void CMainFrame::AnnounceSaved(CRecipeBook* book) {
     statusBar()->showMessage(FillPath(kSavedNote, book->Path()), kStatusNoteMs);
     UpdateTitle();
@@ -367,6 +377,14 @@ bool CMainFrame::OnCommand(int id) {
     case kExit:
         close();
         return true;
+    case kViewShoppingList:
+        ShowShoppingList();
+        return true;
+    case kNewInventoryItem:
+        if (auto* inventory = qobject_cast<CInventoryView*>(RightView())) {
+            inventory->NewItem();
+        }
+        return true;
     case kNextPane:
         FocusNextPane(1);
         return true;
@@ -402,6 +420,8 @@ bool CMainFrame::OnUpdateCommand(int id, CommandState& state) {
     case kInstallPocketPc:
     case kAbout:
     case kExit:
+    case kViewShoppingList:
+    case kNewInventoryItem:
     case kNextPane:
     case kPreviousPane:
         break;

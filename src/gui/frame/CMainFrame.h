@@ -89,6 +89,8 @@ protected:
 
 private:
     void AnnounceSaved(CRecipeBook* book);
+    // The shopping list's page in the display view.
+    void ShowShoppingList();
     void AddRecentBooksMenu();
     void FillRecentBooksMenu();
     void CreatePanes();

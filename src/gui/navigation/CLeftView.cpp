@@ -9,6 +9,7 @@
 #include "gui/finding/CFavoritesPP.h"
 #include "gui/finding/CIndexPP.h"
 #include "gui/finding/CSearchPP.h"
+#include "gui/lists/CShoppingPP.h"
 #include "gui/navigation/CContentsPP.h"
 #include "gui/navigation/CPlaceholderPP.h"
 #include "gui/navigation/CPortionCtrl.h"
@@ -74,6 +75,8 @@ void CLeftView::AddPages() {
     m_search = new CSearchPP(m_doc, m_pages);
     m_pageList[SearchPage] = m_search;
     m_pageList[IndexPage] = new CIndexPP(m_doc, m_pages);
+    m_shopping = new CShoppingPP(m_doc, m_pages);
+    m_pageList[ShoppingPage] = m_shopping;
     for (int page = IndexPage; page < PageCount; ++page) {
         if (m_pageList[page] != nullptr) {
             continue;
@@ -168,7 +171,7 @@ bool CLeftView::OnCommand(int id) {
         m_search->ToggleWhatCanIMake();
         return true;
     default:
-        return false;
+        return m_shopping->OnAddCommand(id, item);
     }
 }
 
@@ -191,6 +194,6 @@ bool CLeftView::OnUpdateCommand(int id, CommandState& state) {
         state.checked = m_search->InWhatCanIMake();
         return true;
     default:
-        return false;
+        return m_shopping->OnUpdateAddCommand(id, SelectedItem(), state);
     }
 }

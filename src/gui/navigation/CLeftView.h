@@ -12,6 +12,7 @@ class CCmdPP;
 class CContentsPP;
 class CFavoritesPP;
 class CSearchPP;
+class CShoppingPP;
 class CMappedBitmapButton;
 class CObject;
 class CPortionCtrl;
@@ -32,6 +33,7 @@ public:
     CContentsPP& Contents() const { return *m_contents; }
     CFavoritesPP& Favorites() const { return *m_favorites; }
     CSearchPP& Search() const { return *m_search; }
+    CShoppingPP& Shopping() const { return *m_shopping; }
     CCmdPP* ActivePage() const;
     void SetActivePage(Page page);
 
@@ -63,6 +65,7 @@ private:
     CContentsPP* m_contents = nullptr;
     CFavoritesPP* m_favorites = nullptr;
     CSearchPP* m_search = nullptr;
+    CShoppingPP* m_shopping = nullptr;
     std::array<CCmdPP*, PageCount> m_pageList{};
     int m_activeIndex = -1;
 };

@@ -6,6 +6,7 @@
 #include "core/model/CIngredient.h"
 #include "core/model/CRecipeBook.h"
 #include "core/settings/CSettings.h"
+#include "core/shopping/ShoppingList.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/dialogs/CHelpWnd.h"
 #include "gui/display/CMiniEditor.h"
@@ -227,12 +228,23 @@ TEST_F(CSBHtmlViewMTest, CommandLinksReachTheMainWindowAfterTheEvent) {
 }
 
 TEST_F(CSBHtmlViewMTest, UnbuiltPartsSayNotAvailable) {
-    Follow("#ASL" + m_recipe->ObjectId());
-    ASSERT_EQ(m_prompts.Texts().size(), 1u);
-    EXPECT_NE(m_prompts.Texts().front().find("not available yet"), std::string::npos);
     Follow("#LNK" + m_recipe->ObjectId());
-    ASSERT_EQ(m_prompts.Texts().size(), 2u);
+    ASSERT_EQ(m_prompts.Texts().size(), 1u);
     EXPECT_EQ(m_prompts.Texts().back(), "Linking ingredients to the nutrient database is not available yet.");
+}
+
+TEST_F(CSBHtmlViewMTest, ShoppingListLinkAddsTheRecipesIngredientsAsThePageScalesThem) {
+    m_doc.SetPortion(2, 1);
+    Follow("#ASL" + m_recipe->ObjectId());
+    Follow("#ASL" + m_recipe->ObjectId());
+    const ShoppingList& list = m_doc.Lists().Current();
+    ASSERT_EQ(list.RowCount(), m_recipe->Ingredients().size());
+    EXPECT_EQ(list.Row(0).Cell(ShoppingRow::Item), "flour");
+    EXPECT_EQ(list.Row(0).Cell(ShoppingRow::Amount), "8 cup");
+    EXPECT_EQ(list.Row(5).Cell(ShoppingRow::Item), "eggs");
+    EXPECT_EQ(list.Row(5).Cell(ShoppingRow::Amount), "8");
+    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(m_prompts.Texts().empty());
 }
 
 TEST_F(CSBHtmlViewMTest, InventoryAndMenuLinksAreTakenButDoNothingYet) {

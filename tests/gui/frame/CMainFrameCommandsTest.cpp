@@ -194,16 +194,16 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
 }
 
 TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
-    for (const int id :
-         {kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp, kNutrientDatabase, kPrintSetup, kPalmExportBook,
-          kPocketPcExportInventory, kAddInventoryToShoppingList, kNewInventoryItem, kWebStop}) {
+    for (const int id : {kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp, kNutrientDatabase, kPrintSetup,
+                         kPalmExportBook, kPocketPcExportInventory, kWebStop}) {
         EXPECT_FALSE(m_frame.State(id).enabled) << id;
         EXPECT_FALSE(ActionOf(id).isEnabled()) << id;
         EXPECT_FALSE(m_frame.Route(id)) << id;
     }
     EXPECT_TRUE(m_prompts.Questions().empty());
     for (const int id : {kNew, kOpen, kImport, kNewRecipe, kNewMenu, kExport, kOptions, kTimer, kTabWeb, kInstallPalm,
-                         kInstallPocketPc, kAbout, kExit}) {
+                         kInstallPocketPc, kAbout, kExit, kAddInventoryToShoppingList, kNewInventoryItem,
+                         kNewShoppingListItem, kViewShoppingList}) {
         EXPECT_TRUE(ActionOf(id).isEnabled()) << id;
     }
     EXPECT_FALSE(ActionOf(kSave).isEnabled());
@@ -246,12 +246,11 @@ TEST_F(CMainFrameCommandsTest, TabsSwapTheRightViewAndComeBackToTheDisplay) {
     QApplication::processEvents();
     EXPECT_EQ(m_frame.CurrentTab(), CMainFrame::InventoryTab);
     EXPECT_EQ(m_frame.DisplayView(), nullptr);
-    EXPECT_EQ(m_frame.RightView()->objectName(), "placeholderView");
-    EXPECT_TRUE(PlaceholderNote().contains("inventory"));
+    EXPECT_EQ(m_frame.RightView()->objectName(), "inventoryView");
     EXPECT_EQ(splitter->widget(1)->width(), width);
     EXPECT_TRUE(ActionOf(kTabInventory).isChecked());
     EXPECT_FALSE(ActionOf(kTabDisplay).isChecked());
-    // Copy belongs to the display; with the inventory's stand-in nothing offers it.
+    // Copy belongs to the display; with the inventory nothing offers it.
     EXPECT_FALSE(ActionOf(kCopy).isEnabled());
 
     m_frame.Route(kTabWeb);

@@ -1,0 +1,78 @@
+// The shopping list, the default shopping list and the inventory with their files in the data folder.
+#pragma once
+
+#include "core/shopping/Inventory.h"
+#include "core/shopping/ShoppingList.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+class CSettings;
+class QuantityRules;
+class UserPrompts;
+
+// The two shopping lists and the inventory of the running program, each with
+// its fixed file in the data folder. The lists are read when they are first
+// shown and written when they changed; a file that could not be read whole is
+// reported once and moved aside before anything is written over it.
+class KitchenLists {
+public:
+    static constexpr int kNotValidMessage = 273;
+    static constexpr const char* kDamagedMessage =
+        "The file '%s' is damaged. What could be read before the damage was kept.\n"
+        "The damaged file will be kept beside it as '%s' when the list is next saved.";
+    static constexpr const char* kCannotCreate = "The file '%s' could not be opened.\nUnable to create the file.";
+
+    KitchenLists(const CSettings& settings, UserPrompts& prompts, const QuantityRules& rules);
+    KitchenLists(const KitchenLists&) = delete;
+    KitchenLists& operator=(const KitchenLists&) = delete;
+
+    ShoppingList& Current() { return m_current; }
+    const ShoppingList& Current() const { return m_current; }
+    ShoppingList& Default() { return m_default; }
+    const ShoppingList& Default() const { return m_default; }
+    // Read from its file on first use; a new inventory gets the default categories.
+    Inventory& GetInventory();
+
+    std::filesystem::path ShoppingListPath() const;
+    std::filesystem::path DefaultListPath() const;
+    std::filesystem::path InventoryPath() const;
+
+    // A missing file is an empty list, not an error.
+    void LoadShoppingList();
+    void LoadDefaultList();
+    // The current list is written only when it changed; false when it could not be.
+    bool SaveShoppingList();
+    // The default list is written whenever asked: the Options dialog was accepted.
+    bool SaveDefaultList();
+    // Written only when loaded and changed.
+    bool SaveInventory();
+    // At exit: whatever changed.
+    bool SaveAll();
+
+    // Insert Default Items: the default list's rows merged into the current list.
+    void InsertDefaultItems();
+
+private:
+    enum class Writing { WhenModified, Always };
+
+    void ReadList(ShoppingList& list, const std::filesystem::path& path);
+    bool WriteList(ShoppingList& list, const std::filesystem::path& path, Writing writing);
+    void ReadInventory(const std::filesystem::path& path);
+    template <typename File>
+    std::optional<typename File::Contents> ReadSideFile(const std::filesystem::path& path);
+    bool WriteFile(const std::filesystem::path& path, const std::string& bytes);
+    void ReportDamaged(const std::filesystem::path& path);
+    void Report(const char* text, const std::filesystem::path& path);
+
+    const CSettings& m_settings;
+    UserPrompts& m_prompts;
+    ShoppingList m_current;
+    ShoppingList m_default;
+    Inventory m_inventory;
+    bool m_inventoryLoaded = false;
+    // Files that could not be read whole: each is moved aside before it is written.
+    std::set<std::filesystem::path> m_damagedFiles;
+};
