@@ -42,16 +42,21 @@ PageOptions DisplayPage::Options(const CRecipeObj& object, const PageOptions& ba
     return options;
 }
 
+// The label stands in the page's right-hand cell, under the action links,
+// and counts the portions the page shows.
 void DisplayPage::AddObject(CRecipeObj& object, CHtmlWriter& page, const PageOptions& base) const {
-    const PageOptions options = Options(object, base);
-    CHCell& cell = CPageRenderer(m_settings, m_units).RenderPage(object, page, options);
+    PageOptions options = Options(object, base);
     auto* recipe = dynamic_cast<CRecipe*>(&object);
     Nutrient::Database* database = Nutrient::Database::Global();
-    if (recipe != nullptr && options.nutrients && database != nullptr) {
-        if (auto label = Nutrient::RecipeNutrients::Label(*recipe, *database, m_settings, true, 1.0)) {
-            cell.Emplace<CHText>(label->GetHtml());
-        }
+    if (recipe != nullptr && database != nullptr) {
+        options.nutrientCell = [this, recipe, database, &options](CHCell& cell) {
+            if (auto label = Nutrient::RecipeNutrients::Label(*recipe, *database, m_settings, options.interactive,
+                                                              options.ShownFactor())) {
+                cell.Emplace<CHText>(label->GetHtml());
+            }
+        };
     }
+    CPageRenderer(m_settings, m_units).RenderPage(object, page, options);
     if (m_settings.m_displayBitmaps != 0) {
         AddPictures(object, page);
     }

@@ -173,15 +173,20 @@ void MenuPageHtml::AddRecipes(CHtmlWriter& document, const MenuAppendix& appendi
         options.perServing = true;
         options.scalesOffScreen = true;
         options.SetPortion(planned.count, 1);
-        CHCell& cell = renderer.RenderPage(*planned.recipe, document, options);
-        if (!options.nutrients || m_database == nullptr || !m_database->IsAvailable() ||
-            !Nutrient::RecipeNutrients::Available(*planned.recipe, *m_database)) {
-            continue;
-        }
-        const auto label = Nutrient::RecipeNutrients::Totals(*planned.recipe, *m_database)
-                               .BuildLabel(*m_database, true, planned.recipe->Servings(), links, planned.count);
-        if (label) {
-            cell.Emplace<CHText>(label->GetHtml());
-        }
+        options.nutrientCell = [this, &planned, links](CHCell& cell) { AddLabel(planned, links, cell); };
+        renderer.RenderPage(*planned.recipe, document, options);
+    }
+}
+
+// Beside the recipe, as the display view shows it.
+void MenuPageHtml::AddLabel(const MenuAppendix::PlannedRecipe& planned, bool links, CHCell& cell) const {
+    if (m_database == nullptr || !m_database->IsAvailable() ||
+        !Nutrient::RecipeNutrients::Available(*planned.recipe, *m_database)) {
+        return;
+    }
+    const auto label = Nutrient::RecipeNutrients::Totals(*planned.recipe, *m_database)
+                           .BuildLabel(*m_database, true, planned.recipe->Servings(), links, planned.count);
+    if (label) {
+        cell.Emplace<CHText>(label->GetHtml());
     }
 }

@@ -1,6 +1,7 @@
 // The HTML page of the menus of a run of days: day tables or a calendar, labels, shopping list and recipes.
 #pragma once
 
+#include "core/menupage/MenuAppendix.h"
 #include "core/menupage/MenuPageRequest.h"
 #include "core/menus/CSBMenu.h"
 
@@ -8,6 +9,7 @@
 #include <span>
 #include <string>
 
+class CHCell;
 class CHObj;
 class CHtmlWriter;
 class CSettings;
@@ -51,6 +53,7 @@ private:
                    MenuCalendar& calendar) const;
     void AddShoppingList(CHtmlWriter& document, const MenuShoppingList& list) const;
     void AddRecipes(CHtmlWriter& document, const MenuAppendix& appendix, bool links) const;
+    void AddLabel(const MenuAppendix::PlannedRecipe& planned, bool links, CHCell& cell) const;
     bool DrawsLabels() const;
 
     const CSettings& m_settings;

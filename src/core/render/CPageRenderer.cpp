@@ -108,6 +108,9 @@ CHCell& CPageRenderer::RenderCommon(const CRecipeObj& object, CHObj& page, const
         if (options.actionLinks) {
             AddActionLinks(object, side);
         }
+        if (options.nutrients && options.nutrientCell) {
+            options.nutrientCell(side);
+        }
     }
     if (exportPage) {
         AddTopLink(table);

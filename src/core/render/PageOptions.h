@@ -3,6 +3,7 @@
 
 #include <functional>
 
+class CHCell;
 class CRecipeObj;
 
 // How a book, chapter or recipe page is rendered: for the display view
@@ -27,6 +28,10 @@ struct PageOptions {
     // empty. An export of some recipes lists only those it writes, so every
     // link of its pages finds its anchor.
     std::function<bool(const CRecipeObj&)> listsChild;
+    // What the right-hand cell shows below the action links when nutrients
+    // are on: the nutrition label, which only a caller that has the
+    // nutrient database can build.
+    std::function<void(CHCell&)> nutrientCell;
 
     void SetPortion(int numerator, int denominator) {
         portionNumerator = numerator;

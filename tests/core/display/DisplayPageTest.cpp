@@ -2,6 +2,7 @@
 #include "core/display/DisplayPage.h"
 
 #include "core/model/CRecipeBook.h"
+#include "core/nutrition/Database.h"
 #include "core/settings/CSettings.h"
 
 #include <gtest/gtest.h>
@@ -79,3 +80,35 @@ TEST(DisplayPageTest, APageForPaperHasNeitherNavigationNorActionLinks) {
 }
 
 } // namespace
+
+// The label stands beside the recipe, in the cell of the action links (the
+// recipe's own cell comes first in the page), and counts the portions the
+// page shows; a page for paper gets no links in it.
+TEST(DisplayPageTest, TheNutritionLabelStandsBesideTheRecipeForThePortionsShown) {
+    auto database = std::make_unique<Nutrient::Database>();
+    database->AddGroup(std::make_unique<Nutrient::FoodGroup>(1, "Soups", true));
+    database->SetNutrient({1, true, "Calories", "kcal", "$KCAL", '1'});
+    Nutrient::Database::SetGlobal(std::move(database));
+    CSettings settings;
+    settings.m_showPerServing = 0;
+    CRecipeBook book(2);
+    CRecipe& recipe = book.AddRecipe(std::make_unique<CRecipe>());
+    recipe.SetTitle("Onion Soup");
+    recipe.SetServings(4);
+    recipe.Nutrients().Set({1, 806.0, {}});
+    PageOptions doubled;
+    doubled.SetPortion(2, 1);
+    const DisplayPage page(settings, nullptr, "/opt/sb");
+    const std::string html = page.Build(&recipe, {}, doubled)->GetHtml();
+    const auto links = html.find("+ USDA Link");
+    const auto label = html.find("Calories");
+    ASSERT_NE(links, std::string::npos) << html;
+    ASSERT_NE(label, std::string::npos) << html;
+    EXPECT_LT(links, label) << html;
+    EXPECT_NE(html.find("1612", label), std::string::npos) << html;
+    EXPECT_NE(html.find("#SWAP_"), std::string::npos) << html;
+
+    const std::string paper = page.Build(&recipe, {}, PageOptions::Export(0))->GetHtml();
+    EXPECT_EQ(paper.find("#SWAP_"), std::string::npos) << paper;
+    Nutrient::Database::SetGlobal(nullptr);
+}
