@@ -4,12 +4,14 @@
 #include "core/app/DisplayHistory.h"
 #include "core/app/ObserverSlot.h"
 #include "core/app/WorkspaceBooks.h"
+#include "core/handheld/HandheldMenuFile.h"
 #include "core/menus/MenuFile.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -74,8 +76,8 @@ bool WorkspaceMenus::MergeMenuFile(const std::filesystem::path& path) {
 }
 
 bool WorkspaceMenus::ReadMenuFile(const std::filesystem::path& path, Reading reading) {
-    if (m_files.RefuseHandheldFile(path)) {
-        return false;
+    if (WorkspaceFiles::IsHandheldFile(path)) {
+        return ReadHandheldMenus(path, reading);
     }
     MenuFile::Contents contents;
     try {
@@ -99,12 +101,39 @@ bool WorkspaceMenus::ReadMenuFile(const std::filesystem::path& path, Reading rea
         }
         AddLoadedMenu(std::move(menu), reading);
     }
+    return FinishReading(path, contents.damaged);
+}
+
+// The handheld's menu database carries the counters and ids that the menu
+// file does from version 3.0 on.
+bool WorkspaceMenus::ReadHandheldMenus(const std::filesystem::path& path, Reading reading) {
+    HandheldMenuFile::Contents contents;
+    try {
+        contents = HandheldMenuFile::Load(path);
+    } catch (const NotAPalmDatabaseError&) {
+        m_files.ReportError(StringTable::Get(kNotValidMessage), path);
+        return false;
+    } catch (const FileError&) {
+        m_files.ReportError(WorkspaceFiles::kCannotOpen, path);
+        return false;
+    }
+    m_menuCounters = contents.counters;
+    RaiseLastMenuId(contents.lastMenuId);
+    for (auto& menu : contents.menus) {
+        AddLoadedMenu(std::move(menu), reading);
+    }
+    return FinishReading(path, contents.damaged);
+}
+
+// The menus read are linked to the open recipes; a file that broke off is
+// reported, and kept aside before anything is written over it.
+bool WorkspaceMenus::FinishReading(const std::filesystem::path& path, bool damaged) {
     ResolveAllMenus();
-    if (contents.damaged) {
+    if (damaged) {
         m_damagedMenuFile = path;
         m_files.ReportError(StringTable::Get(kNotValidMessage), path);
     }
-    return !contents.damaged;
+    return !damaged;
 }
 
 void WorkspaceMenus::AddLoadedMenu(std::unique_ptr<CSBMenu> menu, Reading reading) {
@@ -143,19 +172,26 @@ bool WorkspaceMenus::SaveMenuFileCopy(const std::filesystem::path& path) {
 }
 
 bool WorkspaceMenus::WriteMenuFile(const std::filesystem::path& path) {
-    if (m_files.RefuseHandheldFile(path)) {
-        return false;
-    }
     try {
         if (m_damagedMenuFile && *m_damagedMenuFile == path) {
             SetAsideDamagedMenuFile(path);
         }
-        AtomicFile::Write(path, MenuFile::ToBytes(m_menuCounters, m_lastMenuId, m_menus));
+        AtomicFile::Write(path, MenuFileBytes(path));
     } catch (const FileError&) {
         m_files.ReportError(WorkspaceFiles::kCannotWrite, path);
         return false;
     }
     return true;
+}
+
+std::string WorkspaceMenus::MenuFileBytes(const std::filesystem::path& path) const {
+    if (!WorkspaceFiles::IsHandheldFile(path)) {
+        return MenuFile::ToBytes(m_menuCounters, m_lastMenuId, m_menus);
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return HandheldMenuFile::ToDatabase(m_menuCounters, m_menus,
+                                        std::chrono::duration_cast<std::chrono::seconds>(now).count())
+        .database.ToBytes(path);
 }
 
 // What could not be read is still the user's: it moves beside the new file
@@ -182,10 +218,10 @@ std::filesystem::path WorkspaceMenus::MenuFilePath() const {
 }
 
 std::optional<SyncPair> WorkspaceMenus::ReadFileCounters(const std::filesystem::path& path) const {
-    if (WorkspaceFiles::IsHandheldFile(path)) {
-        return std::nullopt;
-    }
     try {
+        if (WorkspaceFiles::IsHandheldFile(path)) {
+            return PalmDatabase::LoadHeader(path).Counters();
+        }
         const MenuFile::Header header = MenuFile::ReadHeader(path);
         if (header.hasCounters) {
             return header.counters;

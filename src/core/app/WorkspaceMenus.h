@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CRecipe;
@@ -72,9 +73,13 @@ private:
     enum class Reading { AsRead, MergingById };
 
     bool ReadMenuFile(const std::filesystem::path& path, Reading reading);
+    bool ReadHandheldMenus(const std::filesystem::path& path, Reading reading);
+    bool FinishReading(const std::filesystem::path& path, bool damaged);
     void AddLoadedMenu(std::unique_ptr<CSBMenu> menu, Reading reading);
     void RaiseLastMenuId(std::int32_t id);
     bool WriteMenuFile(const std::filesystem::path& path);
+    // The menu file's bytes, or the handheld's menu database for a ".pdb" path.
+    std::string MenuFileBytes(const std::filesystem::path& path) const;
     void SetAsideDamagedMenuFile(const std::filesystem::path& path);
 
     const CSettings& m_settings;
