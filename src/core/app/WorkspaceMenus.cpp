@@ -75,6 +75,23 @@ bool WorkspaceMenus::MergeMenuFile(const std::filesystem::path& path) {
     return ReadMenuFile(path, Reading::MergingById);
 }
 
+bool WorkspaceMenus::ReplaceWithMenuFile(const std::filesystem::path& path) {
+    List kept = std::move(m_menus);
+    m_menus.clear();
+    const SyncPair counters = m_menuCounters;
+    if (!ReadMenuFile(path, Reading::AsRead)) {
+        m_menus = std::move(kept);
+        m_menuCounters = counters;
+        ResolveAllMenus();
+        return false;
+    }
+    for (const auto& menu : kept) {
+        m_history.Forget(menu.get());
+    }
+    m_menusModified = true;
+    return true;
+}
+
 bool WorkspaceMenus::ReadMenuFile(const std::filesystem::path& path, Reading reading) {
     if (WorkspaceFiles::IsHandheldFile(path)) {
         return ReadHandheldMenus(path, reading);

@@ -52,6 +52,9 @@ public:
     // As LoadMenuFile, for a file read again: a menu with an id already open
     // merges into it when their rules are equal, otherwise it takes a new id.
     bool MergeMenuFile(const std::filesystem::path& path);
+    // The menus of a file take the place of the open ones, which stay as
+    // they are when the file cannot be read whole.
+    bool ReplaceWithMenuFile(const std::filesystem::path& path);
     // Writes the menus when they changed, and clears the mark.
     bool SaveMenuFile(const std::filesystem::path& path);
     // Writes the menus whether they changed or not, and leaves the mark as it is.
