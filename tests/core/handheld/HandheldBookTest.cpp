@@ -186,4 +186,19 @@ TEST(HandheldBookTest, KeepsWhatCameBeforeADamagedRecord) {
     }
 }
 
+// A whole book file cut at any byte is refused as a database or read as far
+// as its records are whole; it never crashes and never invents a recipe.
+TEST(HandheldBookTest, AFileCutAtAnyByteIsRefusedOrReadAsFarAsItIsSound) {
+    const UnitTables units;
+    const std::string whole = Bytes(*SampleBook());
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        try {
+            const auto read = HandheldBookReader::FromDatabase(PalmDatabase::FromBytes(whole.substr(0, size), "b.pdb"),
+                                                               units, "b.pdb");
+            EXPECT_LE(read->RecipeCount(), 3U);
+        } catch (const NotAPalmDatabaseError&) {
+        }
+    }
+}
+
 } // namespace
