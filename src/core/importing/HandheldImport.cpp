@@ -6,7 +6,6 @@
 #include "core/importing/ImportOptions.h"
 #include "core/platform/MessageText.h"
 #include "core/platform/UserPrompts.h"
-#include "core/settings/CSettings.h"
 
 #include <algorithm>
 #include <functional>
@@ -67,8 +66,8 @@ HandheldImport::MergeChoice MarkOf(SyncPair::Comparison comparison) {
 
 } // namespace
 
-HandheldImport::HandheldImport(CSBDocBase& workspace, CSettings& settings, UserPrompts& prompts)
-    : m_workspace(workspace), m_settings(settings), m_prompts(prompts) {}
+HandheldImport::HandheldImport(CSBDocBase& workspace, UserPrompts& prompts)
+    : m_workspace(workspace), m_prompts(prompts) {}
 
 // The handheld's book goes with the import; its nodes' partner links in the
 // open book are cleared as its nodes are destroyed.
@@ -115,14 +114,10 @@ HandheldImport::Step HandheldImport::OpenAsNewBook() {
         m_tempBook.reset();
         return Step::Finished;
     }
-    CRecipeBook& book = m_workspace.Books().AppendBook(std::move(m_tempBook));
-    m_workspace.RegisterBook(book);
-    // A book read from a handheld database has no book file yet; listing a
-    // file that is not there would make every start complain of it.
-    std::error_code error;
-    if (std::filesystem::exists(book.Path(), error)) {
-        m_settings.SetBook(book.Path().string(), 1);
-    }
+    // Opened as the Open command opens it, so that a book file of the same
+    // name is not saved over unasked.
+    m_tempBook.reset();
+    m_workspace.OpenBookFile(m_path);
     return Step::Finished;
 }
 

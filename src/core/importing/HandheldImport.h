@@ -11,7 +11,6 @@
 #include <vector>
 
 class CSBDocBase;
-class CSettings;
 class UserPrompts;
 struct ImportOptions;
 
@@ -44,7 +43,7 @@ public:
     static constexpr const char* kMenuDataRow = "Menu Planning Data";
     static constexpr const char* kNotYetKind = "Importing this kind of data from a handheld is not available yet.";
 
-    HandheldImport(CSBDocBase& workspace, CSettings& settings, UserPrompts& prompts);
+    HandheldImport(CSBDocBase& workspace, UserPrompts& prompts);
     ~HandheldImport();
     HandheldImport(const HandheldImport&) = delete;
     HandheldImport& operator=(const HandheldImport&) = delete;
@@ -85,7 +84,6 @@ private:
     CRecipeObj* Counterpart(const CRecipeObj& node) const;
 
     CSBDocBase& m_workspace;
-    CSettings& m_settings;
     UserPrompts& m_prompts;
     int m_dataKind = -1;
     std::filesystem::path m_path;

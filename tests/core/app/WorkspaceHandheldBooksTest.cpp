@@ -47,6 +47,9 @@ TEST_F(WorkspaceHandheldBooksTest, AHandheldDatabaseOpensAsAnUnsavedBookNamedWit
     EXPECT_TRUE(book->Modified());
     EXPECT_EQ(book->Recipes().at(0)->Title(), "Apple Pie");
     EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{});
+    EXPECT_TRUE(m_settings.m_books.empty()) << "listed for the next start once saved as a book file";
+    ASSERT_TRUE(doc->Books().SaveBooks());
+    EXPECT_EQ(m_settings.m_books, (std::vector<CSettings::KnownBook>{{(m_dir / "Handheld.rcp").string(), 1}}));
 }
 
 TEST_F(WorkspaceHandheldBooksTest, TheSameBookFromAHandheldIsRefusedWhileItIsOpen) {

@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(HandheldImportTest, NoChangeAsksAndNoLeavesTheBookAlone) {
-    HandheldImport import(m_doc, m_settings, m_prompts);
+    HandheldImport import(m_doc, m_prompts);
     m_prompts.QueueAnswer(PromptAnswer::No);
     EXPECT_EQ(import.ImportFromHandheld(WriteHandheld()), HandheldImport::Step::Finished);
     EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{HandheldImport::kNoChangeQuestion});
@@ -100,7 +100,7 @@ TEST_F(HandheldImportTest, NoChangeAsksAndNoLeavesTheBookAlone) {
 
 TEST_F(HandheldImportTest, NoChangeImportedAnywaySettlesTheDeletedIds) {
     m_open->AddDeletedId(9);
-    HandheldImport import(m_doc, m_settings, m_prompts);
+    HandheldImport import(m_doc, m_prompts);
     m_prompts.QueueAnswer(PromptAnswer::Yes);
     EXPECT_EQ(import.ImportFromHandheld(WriteHandheld()), HandheldImport::Step::Finished);
     EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{HandheldImport::kNoChangeQuestion});
@@ -113,7 +113,7 @@ TEST_F(HandheldImportTest, NoChangeImportedAnywaySettlesTheDeletedIds) {
 TEST_F(HandheldImportTest, RecipesAddedOnTheHandheldAreImportedDirectly) {
     m_handheld->SetIdAssignment(false);
     m_handheld->FindChapter(1)->AddRecipe(NewRecipe(10, "Cherry Pie"));
-    HandheldImport import(m_doc, m_settings, m_prompts);
+    HandheldImport import(m_doc, m_prompts);
     EXPECT_EQ(import.ImportFromHandheld(WriteHandheld()), HandheldImport::Step::Finished);
     EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{});
     const CRecipe* cherry = m_open->FindRecipe(10);
@@ -130,7 +130,7 @@ TEST_F(HandheldImportTest, ChangesOnEitherSideShowTheMergePageMarkedByWhereTheyH
     m_handheld->FindRecipe(2)->Sync() = {2, 2};
     m_handheld->FindRecipe(3)->SetTitle("Plain Cake, iced");
     m_handheld->FindRecipe(3)->Sync() = {2, 2};
-    HandheldImport import(m_doc, m_settings, m_prompts);
+    HandheldImport import(m_doc, m_prompts);
     ASSERT_EQ(import.ImportFromHandheld(WriteHandheld()), HandheldImport::Step::MergePage);
     ASSERT_EQ(RowTitles(import), (std::vector<std::string>{"Plain Cake", "Apple Pie (ours)"}));
     EXPECT_EQ(import.MergeRows()[0].mark, HandheldImport::MergeChoice::Replace);
@@ -155,7 +155,7 @@ TEST_F(HandheldImportTest, ARecipeDeletedOnTheHandheldIsOfferedForDeletionAndIgn
         m_open = &m_doc.Books().AppendBook(SynchronisedBook());
         m_handheld = SynchronisedBook();
         m_handheld->RemoveRecipe(*m_handheld->FindRecipe(3));
-        HandheldImport import(m_doc, m_settings, m_prompts);
+        HandheldImport import(m_doc, m_prompts);
         ASSERT_EQ(import.ImportFromHandheld(WriteHandheld({3})), HandheldImport::Step::MergePage);
         ASSERT_EQ(RowTitles(import), std::vector<std::string>{"Plain Cake"});
         EXPECT_EQ(import.MergeRows()[0].mark, HandheldImport::MergeChoice::Delete);
@@ -168,7 +168,7 @@ TEST_F(HandheldImportTest, ARecipeDeletedOnTheHandheldIsOfferedForDeletionAndIgn
 
 TEST_F(HandheldImportTest, LeavingTheMergePageChangesNothingAndDropsEveryLink) {
     m_handheld->FindRecipe(3)->Sync() = {2, 2};
-    HandheldImport import(m_doc, m_settings, m_prompts);
+    HandheldImport import(m_doc, m_prompts);
     ASSERT_EQ(import.ImportFromHandheld(WriteHandheld()), HandheldImport::Step::MergePage);
     EXPECT_NE(m_open->FindRecipe(3)->MergePartner(), nullptr);
     import.LeaveMergePage();
@@ -180,7 +180,7 @@ TEST_F(HandheldImportTest, ABookNotOpenIsOpenedOnlyWhenTheUserSaysSo) {
     const ImportOptions options = WriteHandheld();
     m_doc.DeleteBook(*m_open);
     for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
-        HandheldImport import(m_doc, m_settings, m_prompts);
+        HandheldImport import(m_doc, m_prompts);
         m_prompts.QueueAnswer(answer);
         EXPECT_EQ(import.ImportFromHandheld(options), HandheldImport::Step::Finished);
         EXPECT_EQ(m_doc.Books().All().size(), answer == PromptAnswer::Yes ? 1U : 0U);
@@ -210,7 +210,7 @@ TEST_F(HandheldImportTest, TheCheckRefusesForeignFilesWithTheFirstReasonItFinds)
         const auto path = m_dir / "odd.pdb";
         database.Save(path);
         ScriptedPrompts prompts;
-        HandheldImport import(m_doc, m_settings, prompts);
+        HandheldImport import(m_doc, prompts);
         ImportOptions options;
         options.dataKind = ImportOptions::Recipes;
         options.source = ImportOptions::PalmDevice;
@@ -253,7 +253,7 @@ TEST_F(HandheldMenuImportTest, MenusChangedOnBothSidesMergeByIdFromTheMergePage)
     CSBMenu& own = m_doc.Menus().AddMenu(std::make_unique<CSBMenu>());
     own.SetMeal("Dinner");
     const ImportOptions options = WriteMenus({3, 3}, "Roast");
-    HandheldImport import(m_doc, m_settings, m_prompts);
+    HandheldImport import(m_doc, m_prompts);
     // The desktop's counters (1, 0) against the file's 3: both changed.
     ASSERT_EQ(import.ImportFromHandheld(options), HandheldImport::Step::MergePage);
     ASSERT_EQ(import.MergeRows().size(), 1U);
@@ -267,7 +267,7 @@ TEST_F(HandheldMenuImportTest, MenusChangedOnBothSidesMergeByIdFromTheMergePage)
 TEST_F(HandheldMenuImportTest, ReplacingTakesTheHandheldsMenusInsteadOfAddingThem) {
     m_doc.Menus().AddMenu(std::make_unique<CSBMenu>()).SetMeal("Lunch");
     m_doc.Menus().AddMenu(std::make_unique<CSBMenu>());
-    HandheldImport import(m_doc, m_settings, m_prompts);
+    HandheldImport import(m_doc, m_prompts);
     ASSERT_EQ(import.ImportFromHandheld(WriteMenus({5, 5}, "Soup")), HandheldImport::Step::MergePage);
     import.SetMark(0, HandheldImport::MergeChoice::Replace);
     import.FinishMergePage();
@@ -277,7 +277,7 @@ TEST_F(HandheldMenuImportTest, ReplacingTakesTheHandheldsMenusInsteadOfAddingThe
 
 TEST_F(HandheldMenuImportTest, ANewerDesktopAsksBeforeImporting) {
     m_doc.Menus().AddMenu(std::make_unique<CSBMenu>());
-    HandheldImport import(m_doc, m_settings, m_prompts);
+    HandheldImport import(m_doc, m_prompts);
     m_prompts.QueueAnswer(PromptAnswer::No);
     // The desktop's counters (1, 0) against the file's 0: changed here only.
     EXPECT_EQ(import.ImportFromHandheld(WriteMenus({0, 0}, "Soup")), HandheldImport::Step::Finished);
@@ -286,7 +286,7 @@ TEST_F(HandheldMenuImportTest, ANewerDesktopAsksBeforeImporting) {
 }
 
 TEST_F(HandheldMenuImportTest, UnchangedMenusAskFirst) {
-    HandheldImport import(m_doc, m_settings, m_prompts);
+    HandheldImport import(m_doc, m_prompts);
     m_prompts.QueueAnswer(PromptAnswer::No);
     EXPECT_EQ(import.ImportFromHandheld(WriteMenus({0, 0}, "Soup")), HandheldImport::Step::Finished);
     EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{HandheldImport::kNoChangeQuestion});
