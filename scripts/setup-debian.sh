@@ -10,6 +10,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-svg-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fp-utils libchm-dev fonts-noto-color-emoji
+  libpalm-pdb-perl
   xvfb xauth
   desktop-file-utils appstream
 )

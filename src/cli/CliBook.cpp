@@ -1,6 +1,13 @@
 // savorbridge-cli: loading a book with a one-line reason on failure, and writing its nodes as JSON.
 #include "cli/CliBook.h"
 
+#include "core/handheld/HandheldBookReader.h"
+#include "core/handheld/HandheldBookWriter.h"
+#include "core/quantities/UnitTables.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -67,11 +74,22 @@ Json BookJson(const CRecipeBook& book) {
 
 RecipeBookFile::Loaded CliBook::Load(const std::string& path) {
     try {
+        if (IsHandheldFile(path)) {
+            const UnitTables units;
+            return {HandheldBookReader::Load(path, units), HandheldBookWriter::kVersion};
+        }
         // No waiting for clock-based ids: the command line opens one book.
         return RecipeBookFile::Load(path, RecipeBookFile::ReadOptions{nullptr});
     } catch (const FileError& error) {
         throw std::runtime_error("cannot read '" + path + "': " + error.what());
     }
+}
+
+bool CliBook::IsHandheldFile(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".pdb";
 }
 
 CRecipeBook& CliBook::KeepUntilExit(std::unique_ptr<CRecipeBook> book) {

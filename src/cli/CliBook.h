@@ -10,8 +10,10 @@
 // Reading a book for a subcommand, and its JSON form.
 class CliBook {
 public:
-    // Throws std::runtime_error with a one-line reason naming the file.
+    // Throws std::runtime_error with a one-line reason naming the file. A
+    // ".pdb" file is read as the handheld's book database.
     static RecipeBookFile::Loaded Load(const std::string& path);
+    static bool IsHandheldFile(const std::string& path);
 
     // Hands the book to the end of the process: a command runs once and the
     // process exits, and freeing a large book object by object cost a fifth

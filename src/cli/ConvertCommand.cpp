@@ -1,6 +1,7 @@
 // savorbridge-cli convert: reads a book or a recipe text file and writes it in another format.
 #include "cli/CliBook.h"
 #include "cli/CliCommand.h"
+#include "core/handheld/HandheldBookWriter.h"
 #include "core/io/RecipeTextFile.h"
 #include "core/model/VersionBanner.h"
 #include "core/quantities/IngredientLine.h"
@@ -8,12 +9,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 
 namespace {
 
-constexpr const char* kUsage = "Usage: savorbridge-cli convert IN.rcp OUT.rcp|OUT.txt\n"
+constexpr const char* kUsage = "Usage: savorbridge-cli convert IN.rcp|IN.pdb OUT.rcp|OUT.pdb|OUT.txt\n"
                                "       savorbridge-cli convert RECIPES.mmf|.mxp|.txt OUT.rcp\n";
 
 std::string Extension(const std::string& path) {
@@ -76,6 +78,30 @@ int ExportText(const std::string& in, const std::string& out, std::ostream& cout
     return kExitOk;
 }
 
+// The handheld's book database: every node, with the counters as they are.
+int SaveHandheldBook(const CRecipeBook& book, const std::string& path, std::ostream& out, std::ostream& err) {
+    HandheldBookWriter::Options options;
+    options.createdAt =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const HandheldBookWriter::Written written = HandheldBookWriter::ToDatabase(book, options);
+    try {
+        written.database.Save(path);
+    } catch (const FileError& error) {
+        err << "savorbridge-cli convert: cannot write '" << path << "': " << error.what() << '\n';
+        return kExitFailure;
+    }
+    if (written.truncated) {
+        err << "savorbridge-cli convert: " << HandheldBookWriter::kTruncatedWarning << '\n';
+    }
+    out << "Wrote '" << path << "' (Palm database, " << written.database.records.size() << " records)\n";
+    return kExitOk;
+}
+
+bool IsWritableBook(const std::string& path) {
+    const std::string extension = Extension(path);
+    return extension == ".rcp" || extension == ".pdb";
+}
+
 int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) {
         err << kUsage;
@@ -87,10 +113,20 @@ int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (Extension(args[1]) == ".txt") {
         return ExportText(args[0], args[1], out, err);
     }
+    // Any other name would get a book file under a name that promises
+    // something else.
+    if (!IsWritableBook(args[1])) {
+        err << "savorbridge-cli convert: cannot write '" << args[1]
+            << "': a book converts to .rcp, .pdb or .txt only; nothing was written\n";
+        return kExitFailure;
+    }
     auto loaded = CliBook::Load(args[0]);
     CRecipeBook& book = CliBook::KeepUntilExit(std::move(loaded.book));
     if (book.LoadError()) {
         err << "savorbridge-cli convert: '" << args[0] << "' is damaged; writing what could be read\n";
+    }
+    if (CliBook::IsHandheldFile(args[1])) {
+        return SaveHandheldBook(book, args[1], out, err);
     }
     if (const int code = SaveBook(book, args[1], err); code != kExitOk) {
         return code;
@@ -102,7 +138,7 @@ int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 const CliRegistrar registrar({"convert", "IN OUT",
                               "Rewrite a recipe book in the current format, read a Meal-Master, MasterCook, Now "
                               "You're Cooking! or recipe text file (.mmf, .mxp, .txt) into a book, or write a book as "
-                              "recipe text (.txt).",
+                              "recipe text (.txt) or as a Palm database (.pdb), or read a Palm database (.pdb).",
                               &Convert});
 
 } // namespace

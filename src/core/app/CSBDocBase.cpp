@@ -93,7 +93,9 @@ void CSBDocBase::OfferToReloadChangedBooks() {
 
 CRecipeBook* CSBDocBase::OpenAndListBookFile(const std::filesystem::path& path) {
     CRecipeBook* book = ReadBookIntoWorkspace(path);
-    if (book != nullptr) {
+    // A book read from a handheld's database has no book file yet: it joins
+    // the list when it is first saved, not as the database to read again.
+    if (book != nullptr && book->Path() == path) {
         Settings().SetBook(path.string(), 1);
     }
     return book;

@@ -7,9 +7,13 @@
 #include "core/exporting/ExportMarks.h"
 #include "core/exporting/ExportOptions.h"
 #include "core/exporting/RecipeExporter.h"
+#include "core/handheld/HandheldBookReader.h"
+#include "core/handheld/HandheldBookWriter.h"
+#include "core/model/VersionBanner.h"
 #include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/platform/UserPrompts.h"
+#include "core/quantities/UnitTables.h"
 #include "core/settings/CSettings.h"
 
 #include <algorithm>
@@ -17,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kPalmNotReady = "Saving a recipe book as the handheld database '%s' is not available yet.";
 constexpr const char* kCloseBookQuestion = "Close the recipe book '%s'?\nIts file is kept and can be opened again.";
 const PromptLabels kCloseLabels{"Close", "Cancel", {}};
 constexpr const char* kSaveBeforeCloseQuestion =
@@ -91,8 +94,8 @@ WorkspaceBooks::WorkspaceBooks(CSettings& settings, UserPrompts& prompts, BookCh
     : m_settings(settings), m_prompts(prompts), m_checklist(checklist), m_observer(observer), m_files(prompts) {}
 
 RecipeBookFile::Loaded WorkspaceBooks::LoadBook(const std::filesystem::path& path) {
-    if (m_files.RefuseHandheldFile(path)) {
-        return {};
+    if (WorkspaceFiles::IsHandheldFile(path)) {
+        return LoadHandheldBook(path);
     }
     try {
         return RecipeBookFile::Open(path, m_prompts, m_readOptions);
@@ -100,6 +103,32 @@ RecipeBookFile::Loaded WorkspaceBooks::LoadBook(const std::filesystem::path& pat
         m_files.ReportError(WorkspaceFiles::kCannotOpen, path);
     }
     return {};
+}
+
+// A handheld's book database reads into a book whose file is the database's
+// name with ".rcp". That book exists in no book file yet, so it counts as
+// modified; and a book file of that name already on disk is another version,
+// which a save must not replace unasked.
+RecipeBookFile::Loaded WorkspaceBooks::LoadHandheldBook(const std::filesystem::path& path) {
+    RecipeBookFile::Loaded loaded;
+    try {
+        const UnitTables ownUnits;
+        loaded.book = HandheldBookReader::Load(path, m_exportUnits != nullptr ? *m_exportUnits : ownUnits);
+    } catch (const NotAPalmDatabaseError&) {
+        m_files.ReportError(StringTable::Get(RecipeBookFile::kNotValidMessage), path);
+        return {};
+    } catch (const FileError&) {
+        m_files.ReportError(WorkspaceFiles::kCannotOpen, path);
+        return {};
+    }
+    loaded.fileVersion = VersionBanner::kCurrentVersion;
+    loaded.book->SetModified(true);
+    if (loaded.book->LoadError()) {
+        m_prompts.Message(
+            FormatMessage(StringTable::Get(RecipeBookFile::kRecoveredMessage), {loaded.book->Title(), path.string()}),
+            PromptIcon::Error);
+    }
+    return loaded;
 }
 
 std::unique_ptr<CRecipeBook> WorkspaceBooks::ReadBookFile(const std::filesystem::path& path) {
@@ -122,14 +151,14 @@ CRecipeBook* WorkspaceBooks::AddBookFile(const std::filesystem::path& path) {
         loaded.book->SetModified(true);
     }
     CRecipeBook& added = AppendBook(std::move(loaded.book));
-    m_versions.Remember(added, path, stamp);
+    m_versions.Remember(added, added.Path(), stamp);
     return &added;
 }
 
 bool WorkspaceBooks::WriteBookFile(CRecipeBook& book, const std::optional<std::filesystem::path>& path) {
     const std::filesystem::path target = path.value_or(book.Path());
-    if (m_files.RefuseHandheldFile(target)) {
-        return false;
+    if (WorkspaceFiles::IsHandheldFile(target)) {
+        return ExportBookAs(book, target);
     }
     try {
         const SavingScope saving(m_saving);
@@ -400,8 +429,8 @@ bool WorkspaceBooks::ExportRecipes(const std::vector<CRecipeBook*>& books, const
         m_prompts.Message(FormatMessage(kCannotCreate, {error.Path().string()}), PromptIcon::Error);
         return false;
     }
-    if (outcome == RecipeExporter::Outcome::Unsupported) {
-        m_prompts.Message(FormatMessage(kPalmNotReady, {options.path}), PromptIcon::Information);
+    if (outcome == RecipeExporter::Outcome::WrittenWithCuts) {
+        m_prompts.Message(HandheldBookWriter::kTruncatedWarning, PromptIcon::Warning);
     }
-    return outcome == RecipeExporter::Outcome::Written;
+    return outcome != RecipeExporter::Outcome::Cancelled;
 }

@@ -116,6 +116,7 @@ private:
     enum class Naming { OwnNames, ChosenNames };
 
     RecipeBookFile::Loaded LoadBook(const std::filesystem::path& path);
+    RecipeBookFile::Loaded LoadHandheldBook(const std::filesystem::path& path);
     bool SaveChosenBooks(Naming naming, SaveAsTarget target);
     std::optional<std::vector<bool>> ChooseBooksToSave(Naming naming);
     bool SaveBookAs(CRecipeBook& book, SaveAsTarget target);

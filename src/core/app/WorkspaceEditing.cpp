@@ -128,8 +128,16 @@ bool WorkspaceEditing::IsInWorkspace(const CRecipeObj& object) const {
 }
 
 bool WorkspaceEditing::DeleteItem(CRecipeObj& object) {
+    return IsOpenItem(object) && ConfirmDelete(object) && RemoveItem(object);
+}
+
+bool WorkspaceEditing::IsOpenItem(const CRecipeObj& object) const {
     const NodeKind kind = object.Kind();
-    if ((kind != NodeKind::Chapter && kind != NodeKind::Recipe) || !IsInWorkspace(object) || !ConfirmDelete(object)) {
+    return (kind == NodeKind::Chapter || kind == NodeKind::Recipe) && IsInWorkspace(object);
+}
+
+bool WorkspaceEditing::RemoveItem(CRecipeObj& object) {
+    if (!IsOpenItem(object)) {
         return false;
     }
     if (auto* chapter = dynamic_cast<CRecipeChapter*>(&object)) {

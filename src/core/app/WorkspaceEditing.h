@@ -32,6 +32,9 @@ public:
     // Deletes a chapter or recipe of an open book after asking the user;
     // false when nothing was deleted.
     bool DeleteItem(CRecipeObj& object);
+    // Deletes a chapter or recipe of an open book that the user chose to
+    // delete elsewhere (a handheld merge); false when it is no such item.
+    bool RemoveItem(CRecipeObj& object);
     // Where a dragged chapter or recipe lands when dropped over an object:
     // the nearest object above it that can hold it; none for a book.
     static CRecipeObj* MoveTarget(const CRecipeObj& dragged, CRecipeObj* over);
@@ -59,6 +62,7 @@ public:
 
 private:
     bool IsInWorkspace(const CRecipeObj& object) const;
+    bool IsOpenItem(const CRecipeObj& object) const;
     bool ConfirmDelete(const CRecipeObj& object);
     static std::string DeleteQuestion(const CRecipeObj& object);
     void DestroyChapter(CRecipeChapter& chapter);

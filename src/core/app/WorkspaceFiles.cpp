@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kHandheldNotReady = "Handheld files (.pdb) cannot be read or written yet:\n'%s'";
-
 bool HasExtension(const std::filesystem::path& path, const char* extension) {
     std::string found = path.extension().string();
     std::transform(found.begin(), found.end(), found.begin(),
@@ -26,14 +24,6 @@ bool WorkspaceFiles::IsBookFile(const std::filesystem::path& path) {
 
 bool WorkspaceFiles::IsHandheldFile(const std::filesystem::path& path) {
     return HasExtension(path, kHandheldExtension);
-}
-
-bool WorkspaceFiles::RefuseHandheldFile(const std::filesystem::path& path) {
-    if (!IsHandheldFile(path)) {
-        return false;
-    }
-    m_prompts.Message(FormatMessage(kHandheldNotReady, {path.string()}), PromptIcon::Error);
-    return true;
 }
 
 void WorkspaceFiles::ReportError(const std::string& text, const std::filesystem::path& path) {

@@ -19,8 +19,6 @@ public:
     static bool IsBookFile(const std::filesystem::path& path);
     static bool IsHandheldFile(const std::filesystem::path& path);
 
-    // Handheld files cannot be read or written yet: the user is told, and true comes back.
-    bool RefuseHandheldFile(const std::filesystem::path& path);
     // An error message about the file, its name in the text's "%s" place.
     void ReportError(const std::string& text, const std::filesystem::path& path);
 

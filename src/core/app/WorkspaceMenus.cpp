@@ -4,6 +4,7 @@
 #include "core/app/DisplayHistory.h"
 #include "core/app/ObserverSlot.h"
 #include "core/app/WorkspaceBooks.h"
+#include "core/handheld/HandheldMenuFile.h"
 #include "core/menus/MenuFile.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/DamagedFile.h"
@@ -11,6 +12,7 @@
 #include "core/settings/CSettings.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -74,9 +76,26 @@ bool WorkspaceMenus::MergeMenuFile(const std::filesystem::path& path) {
     return ReadMenuFile(path, Reading::MergingById);
 }
 
-bool WorkspaceMenus::ReadMenuFile(const std::filesystem::path& path, Reading reading) {
-    if (m_files.RefuseHandheldFile(path)) {
+bool WorkspaceMenus::ReplaceWithMenuFile(const std::filesystem::path& path) {
+    List kept = std::move(m_menus);
+    m_menus.clear();
+    const SyncPair counters = m_menuCounters;
+    if (!ReadMenuFile(path, Reading::AsRead)) {
+        m_menus = std::move(kept);
+        m_menuCounters = counters;
+        ResolveAllMenus();
         return false;
+    }
+    for (const auto& menu : kept) {
+        m_history.Forget(menu.get());
+    }
+    m_menusModified = true;
+    return true;
+}
+
+bool WorkspaceMenus::ReadMenuFile(const std::filesystem::path& path, Reading reading) {
+    if (WorkspaceFiles::IsHandheldFile(path)) {
+        return ReadHandheldMenus(path, reading);
     }
     MenuFile::Contents contents;
     try {
@@ -100,12 +119,39 @@ bool WorkspaceMenus::ReadMenuFile(const std::filesystem::path& path, Reading rea
         }
         AddLoadedMenu(std::move(menu), reading);
     }
+    return FinishReading(path, contents.damaged);
+}
+
+// The handheld's menu database carries the counters and ids that the menu
+// file does from version 3.0 on.
+bool WorkspaceMenus::ReadHandheldMenus(const std::filesystem::path& path, Reading reading) {
+    HandheldMenuFile::Contents contents;
+    try {
+        contents = HandheldMenuFile::Load(path);
+    } catch (const NotAPalmDatabaseError&) {
+        m_files.ReportError(StringTable::Get(kNotValidMessage), path);
+        return false;
+    } catch (const FileError&) {
+        m_files.ReportError(WorkspaceFiles::kCannotOpen, path);
+        return false;
+    }
+    m_menuCounters = contents.counters;
+    RaiseLastMenuId(contents.lastMenuId);
+    for (auto& menu : contents.menus) {
+        AddLoadedMenu(std::move(menu), reading);
+    }
+    return FinishReading(path, contents.damaged);
+}
+
+// The menus read are linked to the open recipes; a file that broke off is
+// reported, and kept aside before anything is written over it.
+bool WorkspaceMenus::FinishReading(const std::filesystem::path& path, bool damaged) {
     ResolveAllMenus();
-    if (contents.damaged) {
+    if (damaged) {
         m_damagedMenuFile = path;
         m_files.ReportError(StringTable::Get(kNotValidMessage), path);
     }
-    return !contents.damaged;
+    return !damaged;
 }
 
 void WorkspaceMenus::AddLoadedMenu(std::unique_ptr<CSBMenu> menu, Reading reading) {
@@ -144,14 +190,11 @@ bool WorkspaceMenus::SaveMenuFileCopy(const std::filesystem::path& path) {
 }
 
 bool WorkspaceMenus::WriteMenuFile(const std::filesystem::path& path) {
-    if (m_files.RefuseHandheldFile(path)) {
-        return false;
-    }
     try {
         if (m_damagedMenuFile && *m_damagedMenuFile == path) {
             SetAsideDamagedMenuFile(path);
         }
-        AtomicFile::Write(path, MenuFile::ToBytes(m_menuCounters, m_lastMenuId, m_menus));
+        AtomicFile::Write(path, MenuFileBytes(path));
     } catch (const FileError&) {
         m_files.ReportError(WorkspaceFiles::kCannotWrite, path);
         return false;
@@ -159,6 +202,18 @@ bool WorkspaceMenus::WriteMenuFile(const std::filesystem::path& path) {
     return true;
 }
 
+std::string WorkspaceMenus::MenuFileBytes(const std::filesystem::path& path) const {
+    if (!WorkspaceFiles::IsHandheldFile(path)) {
+        return MenuFile::ToBytes(m_menuCounters, m_lastMenuId, m_menus);
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return HandheldMenuFile::ToDatabase(m_menuCounters, m_menus,
+                                        std::chrono::duration_cast<std::chrono::seconds>(now).count())
+        .database.ToBytes(path);
+}
+
+// What could not be read is still the user's: it moves beside the new file
+// under a name of its own instead of being replaced by the part we understood.
 void WorkspaceMenus::SetAsideDamagedMenuFile(const std::filesystem::path& path) {
     DamagedFile::KeepAside(path);
     m_damagedMenuFile.reset();
@@ -201,10 +256,10 @@ bool WorkspaceMenus::ReplaceWithMenuFile(const std::filesystem::path& path) {
 }
 
 std::optional<SyncPair> WorkspaceMenus::ReadFileCounters(const std::filesystem::path& path) const {
-    if (WorkspaceFiles::IsHandheldFile(path)) {
-        return std::nullopt;
-    }
     try {
+        if (WorkspaceFiles::IsHandheldFile(path)) {
+            return PalmDatabase::LoadHeader(path).Counters();
+        }
         const MenuFile::Header header = MenuFile::ReadHeader(path);
         if (header.hasCounters) {
             return header.counters;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CRecipe;
@@ -58,6 +59,9 @@ public:
     // As LoadMenuFile, for a file read again: a menu with an id already open
     // merges into it when their rules are equal, otherwise it takes a new id.
     bool MergeMenuFile(const std::filesystem::path& path);
+    // The menus of a file take the place of the open ones, which stay as
+    // they are when the file cannot be read whole.
+    bool ReplaceWithMenuFile(const std::filesystem::path& path);
     // Writes the menus when they changed, and clears the mark.
     bool SaveMenuFile(const std::filesystem::path& path);
     // Writes the menus whether they changed or not, and leaves the mark as it is.
@@ -81,9 +85,13 @@ private:
     enum class Reading { AsRead, MergingById };
 
     bool ReadMenuFile(const std::filesystem::path& path, Reading reading);
+    bool ReadHandheldMenus(const std::filesystem::path& path, Reading reading);
+    bool FinishReading(const std::filesystem::path& path, bool damaged);
     void AddLoadedMenu(std::unique_ptr<CSBMenu> menu, Reading reading);
     void RaiseLastMenuId(std::int32_t id);
     bool WriteMenuFile(const std::filesystem::path& path);
+    // The menu file's bytes, or the handheld's menu database for a ".pdb" path.
+    std::string MenuFileBytes(const std::filesystem::path& path) const;
     void SetAsideDamagedMenuFile(const std::filesystem::path& path);
     bool MergeAndSaveMenuFile(const std::filesystem::path& path);
     bool ReplaceWithMenuFile(const std::filesystem::path& path);

@@ -2,11 +2,13 @@
 #include "core/exporting/RecipeExporter.h"
 
 #include "core/exporting/ExportFileSet.h"
+#include "core/exporting/ExportMarks.h"
 #include "core/exporting/ExportOptions.h"
 #include "core/exporting/ExportProgress.h"
 #include "core/exporting/ExportWalk.h"
 #include "core/exporting/FileKind.h"
 #include "core/exporting/HtmlExport.h"
+#include "core/handheld/HandheldBookWriter.h"
 #include "core/io/MasterCookWriter.h"
 #include "core/io/MealMasterWriter.h"
 #include "core/io/RecipeTextWriter.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 namespace {
 
@@ -52,7 +55,11 @@ RecipeExporter::Outcome RecipeExporter::ExportRecipes(const std::vector<CRecipeB
                                                       const ExportOptions& options, ExportProgress& progress) const {
     const int kind = FileKind(options.path);
     if ((kind & kKindPalm) != 0) {
-        return Outcome::Unsupported;
+        try {
+            return HandheldBook(books, options, progress);
+        } catch (const ExportCancelled&) {
+            return Outcome::Cancelled;
+        }
     }
     ExportFileSet files;
     try {
@@ -62,6 +69,35 @@ RecipeExporter::Outcome RecipeExporter::ExportRecipes(const std::vector<CRecipeB
     }
     files.Commit();
     return Outcome::Written;
+}
+
+// A handheld database holds one book: the first marked one. Its marks are
+// cleared once it is written, so the next export finds the next marked book.
+RecipeExporter::Outcome RecipeExporter::HandheldBook(const std::vector<CRecipeBook*>& books,
+                                                     const ExportOptions& options, ExportProgress& progress) const {
+    const auto marked =
+        std::find_if(books.begin(), books.end(), [](CRecipeBook* book) { return ExportMarks::AnyMarked({book}); });
+    if (marked == books.end()) {
+        return Outcome::Cancelled;
+    }
+    CRecipeBook& book = **marked;
+    progress.Begin(ExportProgress::kExporting, ExportWalk::MarkedRecipeCount({&book}));
+    HandheldBookWriter::Options writing;
+    writing.include = [&progress](const CRecipeObj& node) {
+        const bool included = ExportMarks::IsMarked(node);
+        if (included && node.Kind() == NodeKind::Recipe) {
+            progress.Step();
+        }
+        return included;
+    };
+    writing.createdAt =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const HandheldBookWriter::Written written = HandheldBookWriter::ToDatabase(book, writing);
+    ExportFileSet files;
+    files.Add(options.path, written.database.ToBytes(options.path));
+    files.Commit();
+    ExportMarks::SetWithChildren(book, false);
+    return written.truncated ? Outcome::WrittenWithCuts : Outcome::Written;
 }
 
 void RecipeExporter::Build(int kind, const std::vector<CRecipeBook*>& books, const ExportOptions& options,

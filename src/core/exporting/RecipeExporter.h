@@ -16,11 +16,13 @@ struct ExportOptions;
 // Writes the marked books, chapters and recipes of the open books to the
 // options' path, in the format its name gives (FileKind): HTML, rich text
 // (".rtf", and ".doc", which word processors open as rich text), Meal-Master
-// (".mmf") or MasterCook (".mxp") text, or the program's own recipe text for
-// every other name.
+// (".mmf") or MasterCook (".mxp") text, the handheld's book database
+// (".pdb"), or the program's own recipe text for every other name.
 class RecipeExporter {
 public:
-    enum class Outcome { Written, Cancelled, Unsupported };
+    // WrittenWithCuts: a handheld database was written, but some texts had to
+    // be cut to the handheld's fields and the user should hear of it.
+    enum class Outcome { Written, WrittenWithCuts, Cancelled };
 
     RecipeExporter(const CSettings& settings, const UnitTables* units) : m_settings(settings), m_units(units) {}
 
@@ -41,6 +43,8 @@ public:
                                 ExportProgress& progress) const;
 
 private:
+    Outcome HandheldBook(const std::vector<CRecipeBook*>& books, const ExportOptions& options,
+                         ExportProgress& progress) const;
     void Build(int kind, const std::vector<CRecipeBook*>& books, const ExportOptions& options, ExportProgress& progress,
                ExportFileSet& files) const;
 

@@ -5,6 +5,7 @@
 #include "core/model/CRecipeChapter.h"
 #include "core/model/CRecipeObj.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -64,6 +65,8 @@ public:
     // their ids and the counter only follows them.
     void SetIdAssignment(bool on) { m_assignIds = on; }
     void AssignId(CRecipeObj& node);
+    // A file that stores the counter apart from the nodes raises it to the stored value.
+    void RaiseIdCounter(std::uint32_t counter) { m_idCounter = std::max(m_idCounter, counter); }
 
     const std::filesystem::path& Path() const { return m_path; }
     void SetPath(std::filesystem::path path) { m_path = std::move(path); }

@@ -256,15 +256,15 @@ TEST_F(CSBDocBaseTest, SaveAsToANewNameMovesTheStartupEntry) {
     EXPECT_TRUE(std::filesystem::exists(m_dir / "new.rcp"));
 }
 
-TEST_F(CSBDocBaseTest, SaveAsToAnotherKindOfFileKeepsTheBookPath) {
+TEST_F(CSBDocBaseTest, SaveAsAHandheldDatabaseWritesItAndKeepsTheBookPath) {
     const auto doc = NewDoc();
     const auto path = WriteBook(m_dir, "book.rcp", 1);
     CRecipeBook* book = doc->OpenBookFile(path);
     m_prompts.QueueFiles({m_dir / "book.pdb"});
-    EXPECT_FALSE(doc->Books().SaveBooksAs(WorkspaceBooks::SaveAsTarget::HandheldFile));
+    EXPECT_TRUE(doc->Books().SaveBooksAs(WorkspaceBooks::SaveAsTarget::HandheldFile));
     EXPECT_EQ(book->Path(), path);
-    EXPECT_FALSE(std::filesystem::exists(m_dir / "book.pdb"));
-    EXPECT_EQ(m_prompts.Texts().size(), 1U);
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "book.pdb"));
+    EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{});
     EXPECT_EQ(m_settings.m_books, (std::vector<CSettings::KnownBook>{{path.string(), 1}}));
 }
 

@@ -152,13 +152,40 @@ TEST_F(WorkspaceMenusTest, DamagedMenuFilesAreReportedAndKeptAsideBeforeTheyAreR
     }
 }
 
-TEST_F(WorkspaceMenusTest, HandheldMenuFilesAreRefusedPlainly) {
+TEST_F(WorkspaceMenusTest, TheHandheldMenuDatabaseRoundTripsIdsCountersAndMeals) {
+    {
+        const auto doc = NewDoc();
+        CSBMenu& menu = doc->Menus().AddMenu(std::make_unique<CSBMenu>());
+        menu.SetRule({25, 0, 12, 0});
+        menu.SetMeal("Dinner");
+        menu.AddItemText("Dinner", "Roast goose", "");
+        doc->Menus().AddMenu(std::make_unique<CSBMenu>());
+        EXPECT_TRUE(doc->Menus().SaveMenuFileCopy(m_dir / "menus.pdb"));
+    }
     const auto doc = NewDoc();
-    doc->Menus().AddMenu(std::make_unique<CSBMenu>());
-    EXPECT_FALSE(doc->Menus().LoadMenuFile(m_dir / "menus.pdb"));
-    EXPECT_FALSE(doc->Menus().SaveMenuFileCopy(m_dir / "menus.pdb"));
-    EXPECT_EQ(m_prompts.Texts().size(), 2U);
-    EXPECT_FALSE(std::filesystem::exists(m_dir / "menus.pdb"));
+    const std::optional<SyncPair> stored = doc->Menus().ReadFileCounters(m_dir / "menus.pdb");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->current, 1U);
+    EXPECT_EQ(stored->synchronised, 0U);
+    ASSERT_TRUE(doc->Menus().LoadMenuFile(m_dir / "menus.pdb"));
+    ASSERT_EQ(doc->Menus().All().size(), 2U);
+    EXPECT_EQ(doc->Menus().MenuCounters().current, 1U);
+    EXPECT_EQ(doc->Menus().LastMenuId(), 2);
+    const CSBMenu& menu = *doc->Menus().All()[0];
+    EXPECT_EQ(menu.Rule(), CMenuRule(25, 0, 12, 0));
+    EXPECT_EQ(menu.FindMeal("Dinner")->Items().at(0).text, "Roast goose");
+    EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{});
+}
+
+TEST_F(WorkspaceMenusTest, AHandheldFileThatIsNoMenuDatabaseIsRefusedWithItsName) {
+    const auto doc = NewDoc();
+    m_dir.Write("book.pdb", std::string(78, 'x'));
+    EXPECT_FALSE(doc->Menus().LoadMenuFile(m_dir / "book.pdb"));
+    EXPECT_FALSE(doc->Menus().LoadMenuFile(m_dir / "missing.pdb"));
+    ASSERT_EQ(m_prompts.Texts().size(), 2U);
+    EXPECT_NE(m_prompts.Texts()[0].find("It is not a valid Savorbridge file."), std::string::npos);
+    EXPECT_NE(m_prompts.Texts()[1].find("missing.pdb"), std::string::npos);
+    EXPECT_TRUE(doc->Menus().All().empty());
 }
 
 // A copy goes wherever it is asked to; the menu file itself is written only

@@ -6,6 +6,7 @@
 #include "core/exporting/ExportOptions.h"
 #include "core/exporting/ExportProgress.h"
 #include "core/exporting/RecipeExporter.h"
+#include "core/handheld/PalmDatabase.h"
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeChapter.h"
 #include "core/platform/AtomicFile.h"
@@ -207,9 +208,27 @@ TEST_F(RecipeExporterTest, ProgressStepsOncePerRecipeAndCancellingWritesNothing)
     EXPECT_EQ(FilesIn(other.Path()), std::set<std::string>{});
 }
 
-TEST_F(RecipeExporterTest, PalmDatabasesAreLeftToTheHandheldExport) {
-    EXPECT_EQ(Export(m_folder / "Recipes.pdb"), RecipeExporter::Outcome::Unsupported);
-    EXPECT_EQ(FilesIn(m_folder.Path()), std::set<std::string>{});
+// A handheld database holds the marked nodes of one book; the book's marks
+// are cleared so that the next export takes the next marked book.
+TEST_F(RecipeExporterTest, APalmDatabaseHoldsTheMarkedNodesOfOneBook) {
+    ExportMarks::SetMarked(*m_sample.salad, false);
+    ASSERT_EQ(Export(m_folder / "Recipes.pdb"), RecipeExporter::Outcome::Written);
+    const PalmDatabase database = PalmDatabase::Load(m_folder / "Recipes.pdb");
+    EXPECT_EQ(database.type, "SBBK");
+    EXPECT_EQ(database.name, "Weeknight Dinners");
+    std::vector<std::string> titles;
+    for (const PalmDatabase::Record& record : database.records) {
+        titles.push_back(record.data.substr(12, record.data.find('\0', 12) - 12));
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Weeknight Dinners", m_sample.pasta->Title(),
+                                                m_sample.tomatoPasta->Title(), m_sample.garlicBread->Title()}));
+    EXPECT_FALSE(ExportMarks::AnyMarked(m_sample.Books()));
+    EXPECT_EQ(Export(m_folder / "Next.pdb"), RecipeExporter::Outcome::Cancelled);
+}
+
+TEST_F(RecipeExporterTest, APalmDatabaseWithCutTextsSaysSo) {
+    m_sample.salad->SetText(std::string(20000, 'x'));
+    EXPECT_EQ(Export(m_folder / "Recipes.pdb"), RecipeExporter::Outcome::WrittenWithCuts);
 }
 
 TEST_F(RecipeExporterTest, HostileRecipeTextIsShownAsTextInEveryExportedPage) {
