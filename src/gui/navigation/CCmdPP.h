@@ -4,7 +4,11 @@
 #include "core/commands/CommandTarget.h"
 #include "gui/dialogs/CGenericPP.h"
 
+#include <functional>
+
 class CObject;
+class QAction;
+class QMenu;
 
 // A page of the navigation pane that takes part in command routing. The pane
 // offers every routed command to its active page first; a page handles
@@ -24,6 +28,10 @@ public:
     // The item the pane's Properties and View commands act on; none by default.
     virtual CObject* SelectedItem() const { return nullptr; }
 
+    // Where the page's context menu learns which commands are enabled: the
+    // main window's routing. Without one the page answers for itself.
+    void SetCommandStateSource(std::function<CommandState(int)> source) { m_stateSource = std::move(source); }
+
 signals:
     // A command chosen in the page's context menu, for the main window to route.
     void commandRequested(int id);
@@ -31,7 +39,12 @@ signals:
 protected:
     virtual void OnSetActive() {}
     virtual void OnKillActive() {}
+    CommandState StateOf(int id);
+    // A context menu entry for the command, enabled as its state says; the
+    // chosen command leaves through commandRequested.
+    QAction* AddCommand(QMenu& menu, const char* text, int id);
 
 private:
     bool m_active = false;
+    std::function<CommandState(int)> m_stateSource;
 };

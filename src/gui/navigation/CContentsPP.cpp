@@ -8,6 +8,7 @@
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/controls/CIconList.h"
 #include "gui/controls/CProgressBar.h"
+#include "gui/menus/ContentsMenuTree.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -118,7 +119,8 @@ public:
 } // namespace
 
 CContentsPP::CContentsPP(CSavorbridgeDoc& doc, QWidget* parent)
-    : CCmdPP(kTemplateId, parent), m_doc(doc), m_tree(new QTreeWidget(this)) {
+    : CCmdPP(kTemplateId, parent), m_doc(doc), m_tree(new QTreeWidget(this)),
+      m_menuTree(new ContentsMenuTree(doc, *m_tree)) {
     setObjectName("contentsPage");
     setWindowTitle("&Contents");
     m_tree->setObjectName("contentsTree");
@@ -191,6 +193,7 @@ void CContentsPP::FillTree() {
     }
     m_current = ObjectOf(m_flagged);
     m_tree->setCurrentItem(m_flagged);
+    m_menuTree->Rebuild();
     m_tree->setUpdatesEnabled(true);
     m_quiet = false;
     if (m_flagged != nullptr) {
@@ -298,6 +301,11 @@ void CContentsPP::SelectQuietly(QTreeWidgetItem* item) {
 // Delete and Properties act on, and with nothing shown nothing is selected.
 void CContentsPP::FollowDisplay(CObject* item) {
     auto* object = dynamic_cast<CRecipeObj*>(item);
+    // A day, a menu or a recipe chosen among the menus stays selected there.
+    const QTreeWidgetItem* selected = m_tree->currentItem();
+    if (m_menuTree->Holds(selected) && (object == nullptr || ObjectOf(selected) == object)) {
+        return;
+    }
     QTreeWidgetItem* treeItem = object != nullptr ? FindItem(object) : nullptr;
     if (treeItem == m_tree->currentItem() && ObjectOf(treeItem) == m_current) {
         return;
@@ -564,24 +572,10 @@ void CContentsPP::SortCurrent() {
     }
 }
 
-CommandState CContentsPP::StateOf(int id) {
-    if (m_stateSource) {
-        return m_stateSource(id);
-    }
-    CommandState state;
-    OnUpdateCommand(id, state);
-    return state;
-}
-
 std::unique_ptr<QMenu> CContentsPP::BuildContextMenu(const CRecipeObj* object) {
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName("contentsContextMenu");
-    const auto add = [this](QMenu* to, const MenuEntry& entry) {
-        QAction* action = to->addAction(entry.text);
-        action->setData(entry.id);
-        action->setEnabled(StateOf(entry.id).enabled);
-        connect(action, &QAction::triggered, this, [this, id = entry.id] { emit commandRequested(id); });
-    };
+    const auto add = [this](QMenu* to, const MenuEntry& entry) { AddCommand(*to, entry.text, entry.id); };
     for (const MenuEntry& entry : kViewEntries) {
         add(menu.get(), entry);
     }

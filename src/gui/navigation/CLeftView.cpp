@@ -9,6 +9,7 @@
 #include "gui/finding/CFavoritesPP.h"
 #include "gui/finding/CIndexPP.h"
 #include "gui/finding/CSearchPP.h"
+#include "gui/menus/CMenuPP.h"
 #include "gui/navigation/CContentsPP.h"
 #include "gui/navigation/CPlaceholderPP.h"
 #include "gui/navigation/CPortionCtrl.h"
@@ -74,6 +75,8 @@ void CLeftView::AddPages() {
     m_search = new CSearchPP(m_doc, m_pages);
     m_pageList[SearchPage] = m_search;
     m_pageList[IndexPage] = new CIndexPP(m_doc, m_pages);
+    m_menu = new CMenuPP(m_doc, m_pages);
+    m_pageList[MenuPage] = m_menu;
     for (int page = IndexPage; page < PageCount; ++page) {
         if (m_pageList[page] != nullptr) {
             continue;
@@ -130,6 +133,7 @@ void CLeftView::OnInitialUpdate() {
 
 void CLeftView::SetCommandStateSource(const std::function<CommandState(int)>& source) {
     m_contents->SetCommandStateSource(source);
+    m_menu->SetCommandStateSource(source);
 }
 
 void CLeftView::UpdateHistoryButtons() {

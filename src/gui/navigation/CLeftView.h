@@ -11,6 +11,7 @@
 class CCmdPP;
 class CContentsPP;
 class CFavoritesPP;
+class CMenuPP;
 class CSearchPP;
 class CMappedBitmapButton;
 class CObject;
@@ -31,6 +32,7 @@ public:
 
     CContentsPP& Contents() const { return *m_contents; }
     CFavoritesPP& Favorites() const { return *m_favorites; }
+    CMenuPP& Menu() const { return *m_menu; }
     CSearchPP& Search() const { return *m_search; }
     CCmdPP* ActivePage() const;
     void SetActivePage(Page page);
@@ -62,6 +64,7 @@ private:
     QTabWidget* m_pages;
     CContentsPP* m_contents = nullptr;
     CFavoritesPP* m_favorites = nullptr;
+    CMenuPP* m_menu = nullptr;
     CSearchPP* m_search = nullptr;
     std::array<CCmdPP*, PageCount> m_pageList{};
     int m_activeIndex = -1;

@@ -9,6 +9,7 @@
 #include "gui/finding/CFavoritesPP.h"
 #include "gui/finding/CIndexPP.h"
 #include "gui/finding/CSearchPP.h"
+#include "gui/menus/CMenuPP.h"
 #include "gui/navigation/CContentsPP.h"
 #include "gui/navigation/CPortionCtrl.h"
 #include "gui/support/QtViewBody.h"
@@ -70,11 +71,10 @@ TEST_F(CLeftViewTest, ShowsTheSixPagesInOrderWithTheirCaptionsAsWritten) {
     EXPECT_EQ(Pages().widget(CLeftView::FavoritesPage), static_cast<QWidget*>(&m_view->Favorites()));
     EXPECT_EQ(Pages().widget(CLeftView::SearchPage), static_cast<QWidget*>(&m_view->Search()));
     EXPECT_NE(qobject_cast<CIndexPP*>(Pages().widget(CLeftView::IndexPage)), nullptr);
-    for (const int i : {CLeftView::MenuPage, CLeftView::ShoppingPage}) {
-        auto* note = Pages().widget(i)->findChild<QLabel*>("placeholderNote");
-        ASSERT_NE(note, nullptr) << i;
-        EXPECT_TRUE(note->text().contains("not available yet"));
-    }
+    EXPECT_EQ(Pages().widget(CLeftView::MenuPage), static_cast<QWidget*>(&m_view->Menu()));
+    auto* note = Pages().widget(CLeftView::ShoppingPage)->findChild<QLabel*>("placeholderNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains("not available yet"));
 }
 
 TEST_F(CLeftViewTest, PortionStepsFollowTheTable) {
