@@ -24,25 +24,15 @@ namespace {
 constexpr int kClickPeriodMs = 1000;
 constexpr int kTreeGap = 8;
 
-struct MenuEntry {
-    const char* text;
-    int id;
-};
-
 // Menu 130 as the menu pane offers it: no renaming or sorting, and nothing
 // new but a menu.
-constexpr MenuEntry kViewEntries[] = {
-    {"&View  Enter", CommandId::kViewItem},
-    {"&Properties...  Alt+Enter", CommandId::kProperties},
-    {"Add to &Favorites", CommandId::kAddToFavorites},
-};
-constexpr MenuEntry kEditEntries[] = {
+constexpr CCmdPP::MenuEntry kEditEntries[] = {
     {"Cut", CContentsPP::kCutItem},
     {"Copy", CContentsPP::kCopyItem},
     {"Paste", CContentsPP::kPasteItem},
     {"&Delete  Ctrl+Del", CommandId::kDelete},
 };
-constexpr const char* kShoppingListEntry = "Add to &Shopping List";
+constexpr CCmdPP::MenuEntry kNewEntries[] = {{"&Menu...", CommandId::kNewMenu}};
 
 } // namespace
 
@@ -251,36 +241,21 @@ bool CMenuPP::OnUpdateCommand(int id, CommandState& state) {
     }
 }
 
+// A recipe goes to the shopping list as a recipe; a menu, or a day with
+// menus, as the menus it plans.
 std::unique_ptr<QMenu> CMenuPP::BuildContextMenu(const QTreeWidgetItem* item) {
-    auto menu = std::make_unique<QMenu>();
-    menu->setObjectName("menuContextMenu");
-    const auto add = [this](QMenu* to, const MenuEntry& entry) { AddCommand(*to, entry.text, entry.id); };
-    for (const MenuEntry& entry : kViewEntries) {
-        add(menu.get(), entry);
-    }
     const CObject* object = MenuTreeItems::ObjectOf(item);
+    int shopping = 0;
     if (dynamic_cast<const CRecipe*>(object) != nullptr) {
-        add(menu.get(), {kShoppingListEntry, CommandId::kAddRecipeToShoppingList});
+        shopping = CommandId::kAddRecipeToShoppingList;
     } else if (object != nullptr || (MenuTreeItems::IsDay(item) && item->childCount() > 0)) {
-        add(menu.get(), {kShoppingListEntry, CommandId::kAddMenuToShoppingList});
+        shopping = CommandId::kAddMenuToShoppingList;
     }
-    menu->addSeparator();
-    for (const MenuEntry& entry : kEditEntries) {
-        add(menu.get(), entry);
-    }
-    menu->addSeparator();
-    add(menu->addMenu("&New"), {"&Menu...", CommandId::kNewMenu});
-    menu->addSeparator();
-    add(menu.get(), {"&Options...", CommandId::kOptions});
+    auto menu = BuildItemMenu(shopping, kEditEntries, kNewEntries);
+    menu->setObjectName("menuContextMenu");
     return menu;
 }
 
 void CMenuPP::ShowContextMenu(const QPoint& position) {
-    QTreeWidgetItem* item = m_tree->itemAt(position);
-    if (item == nullptr) {
-        return;
-    }
-    m_tree->setCurrentItem(item);
-    const std::unique_ptr<QMenu> menu = BuildContextMenu(item);
-    menu->exec(m_tree->viewport()->mapToGlobal(position));
+    ExecItemMenu(*m_tree, position, [this](QTreeWidgetItem& item) { return BuildContextMenu(&item); });
 }

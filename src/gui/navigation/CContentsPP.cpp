@@ -34,31 +34,19 @@ constexpr int kStringBuildingList = 284;
 // The bar moves after this many top-level recipes; chapters move it each.
 constexpr int kProgressStride = 256;
 
-struct MenuEntry {
-    const char* text;
-    int id;
-};
-
-// Menu 130, the Contents tree's context menu. The two shopping list
-// entries each belong to one kind of item only.
-constexpr MenuEntry kViewEntries[] = {
-    {"&View  Enter", CommandId::kViewItem},
-    {"&Properties...  Alt+Enter", CommandId::kProperties},
-    {"Add to &Favorites", CommandId::kAddToFavorites},
-};
-constexpr MenuEntry kEditEntries[] = {
+// Menu 130, the Contents tree's context menu.
+constexpr CCmdPP::MenuEntry kEditEntries[] = {
     {"Sort Items", CommandId::kSortItems},     {"Cut", CContentsPP::kCutItem},
     {"Copy", CContentsPP::kCopyItem},          {"Paste", CContentsPP::kPasteItem},
     {"&Delete  Ctrl+Del", CommandId::kDelete}, {"&Rename  F2", CommandId::kRename},
 };
-constexpr MenuEntry kNewEntries[] = {
+constexpr CCmdPP::MenuEntry kNewEntries[] = {
     {"&Recipe...", CommandId::kNewRecipe},
     {"&Chapter...", CommandId::kNewChapter},
     {"&Book...", CommandId::kNewBook},
     {"&Menu...", CommandId::kNewMenu},
     {"&Shopping List Item", CommandId::kNewShoppingListItem},
 };
-constexpr const char* kShoppingListEntry = "Add to &Shopping List";
 
 int CountItems(const WorkspaceBooks::List& books) {
     int count = 0;
@@ -572,40 +560,21 @@ void CContentsPP::SortCurrent() {
     }
 }
 
+// The two shopping list entries each belong to one kind of item only.
 std::unique_ptr<QMenu> CContentsPP::BuildContextMenu(const CRecipeObj* object) {
-    auto menu = std::make_unique<QMenu>();
-    menu->setObjectName("contentsContextMenu");
-    const auto add = [this](QMenu* to, const MenuEntry& entry) { AddCommand(*to, entry.text, entry.id); };
-    for (const MenuEntry& entry : kViewEntries) {
-        add(menu.get(), entry);
-    }
+    int shopping = 0;
     if (object == nullptr) {
-        add(menu.get(), {kShoppingListEntry, CommandId::kAddMenuToShoppingList});
+        shopping = CommandId::kAddMenuToShoppingList;
     } else if (object->Kind() == NodeKind::Recipe) {
-        add(menu.get(), {kShoppingListEntry, CommandId::kAddRecipeToShoppingList});
+        shopping = CommandId::kAddRecipeToShoppingList;
     }
-    menu->addSeparator();
-    for (const MenuEntry& entry : kEditEntries) {
-        add(menu.get(), entry);
-    }
-    menu->addSeparator();
-    QMenu* newMenu = menu->addMenu("&New");
-    for (const MenuEntry& entry : kNewEntries) {
-        add(newMenu, entry);
-    }
-    menu->addSeparator();
-    add(menu.get(), {"&Options...", CommandId::kOptions});
+    auto menu = BuildItemMenu(shopping, kEditEntries, kNewEntries);
+    menu->setObjectName("contentsContextMenu");
     return menu;
 }
 
 void CContentsPP::ShowContextMenu(const QPoint& position) {
-    QTreeWidgetItem* item = m_tree->itemAt(position);
-    if (item == nullptr) {
-        return;
-    }
-    m_tree->setCurrentItem(item);
-    const std::unique_ptr<QMenu> menu = BuildContextMenu(ObjectOf(item));
-    menu->exec(m_tree->viewport()->mapToGlobal(position));
+    ExecItemMenu(*m_tree, position, [this](QTreeWidgetItem& item) { return BuildContextMenu(ObjectOf(&item)); });
 }
 
 bool CContentsPP::CanDrag(const QTreeWidgetItem* item) {
