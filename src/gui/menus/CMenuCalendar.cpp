@@ -31,6 +31,10 @@ void CMenuCalendar::ApplyLook() {
     look.setColor(QPalette::Text, caption);
     look.setColor(QPalette::Disabled, QPalette::Text, look.color(QPalette::Dark));
     setPalette(look);
+    // Saturdays and Sundays are days like the others, not red.
+    const QTextCharFormat weekday = weekdayTextFormat(Qt::Monday);
+    setWeekdayTextFormat(Qt::Saturday, weekday);
+    setWeekdayTextFormat(Qt::Sunday, weekday);
     if (auto* title = findChild<QWidget*>("qt_calendar_navigationbar")) {
         QPalette titleLook = title->palette();
         titleLook.setColor(QPalette::Window, caption);
