@@ -146,7 +146,6 @@ bool CSavorbridgeDoc::EditMenusOfDate(const MenuDates::Date& date, bool forceNew
     if (result == QDialog::Accepted || dialog.MenusWritten()) {
         Menus().MenusEdited();
         Menus().ResolveAllMenus();
-        emit menusChanged();
         Redisplay();
     }
     return result == QDialog::Accepted;
