@@ -37,7 +37,37 @@ std::string Joined(const std::vector<std::string>& parts) {
 } // namespace
 
 ExportWizardState::ExportWizardState(const CSettings& settings)
-    : textLayout(LayoutOfFormat(settings.m_ingredientFormat)), recipeLayout(settings.m_useAltRecipeFormat) {}
+    : textLayout(LayoutOfFormat(settings.m_ingredientFormat)), recipeLayout(settings.m_useAltRecipeFormat),
+      menuStart(MenuDates::FromTime(settings.m_menuDisplayStart)),
+      menuDays(std::clamp(settings.m_menuDisplayDays, 1, kMaxMenuDays)),
+      menuShoppingList(settings.m_displayShoppingList != 0), menuRecipes(settings.m_displayMenuRecipes != 0) {}
+
+// A last day at least a day after the new first day stays; an earlier one
+// moves to keep the number of days.
+void ExportWizardState::SetMenuFirstDay(const MenuDates::Date& first) {
+    const MenuDates::Date last = MenuLastDay();
+    menuStart = first;
+    if (MenuDates::DaysBetween(first, last) >= 1) {
+        SetMenuDays(MenuDates::DaysBetween(first, last) + 1);
+    }
+}
+
+void ExportWizardState::SetMenuLastDay(const MenuDates::Date& last) {
+    SetMenuDays(MenuDates::DaysBetween(menuStart, last) + 1);
+}
+
+void ExportWizardState::SetMenuDays(int days) {
+    menuDays = std::clamp(days, 1, kMaxMenuDays);
+}
+
+MenuPageRequest ExportWizardState::MenuRequest() const {
+    MenuPageRequest request;
+    request.start = menuStart;
+    request.days = menuDays;
+    request.appendix = (menuShoppingList ? MenuAppendix::kShoppingList : MenuAppendix::kNothing) |
+                       (menuRecipes ? MenuAppendix::kRecipes : MenuAppendix::kNothing);
+    return request;
+}
 
 std::vector<int> ExportWizardState::PageSequence() const {
     const int row = std::min<int>(dataKind, ShoppingList);
@@ -101,12 +131,18 @@ std::string ExportWizardState::Summary(const std::string& chosenPath,
         const bool framed = useFrames && dataKind <= MenuData;
         text += framed ? "\r\n - Frames: " + tocFileName + ", " + dataFileName : std::string("\r\n - Not using frames");
     }
-    if (dataKind == Recipes && target <= Web) {
+    if ((dataKind == Recipes || (dataKind == MenuData && menuRecipes)) && target <= Web) {
         text += recipeLayout == 0 ? "\r\n - Recipe instructions below the ingredients"
                                   : "\r\n - Recipe instructions next to the ingredients";
     }
     if (target == WordProcessor) {
         text += kLayoutDetails[textLayout];
+    }
+    if (dataKind == MenuData && target <= Web) {
+        text +=
+            "\r\n - Show menu from " + MenuDates::LongDate(menuStart) + " for " + std::to_string(menuDays) + " days";
+        text += menuShoppingList ? "\r\n - Append the menu's shopping list" : "";
+        text += menuRecipes ? "\r\n - Append the recipes used in the menu" : "";
     }
     if (dataKind == Recipes) {
         text += "\r\n - Export from these recipe books: " + Joined(markedBooks);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/exporting/ExportOptions.h"
+#include "core/menupage/MenuPageRequest.h"
+#include "core/menus/MenuDates.h"
 
 #include <array>
 #include <string>
@@ -40,6 +42,20 @@ struct ExportWizardState {
     // The "Ingredient Format" value of the text layout and separator.
     int IngredientFormat() const;
 
+    // The days of a menu export. The last day follows the first day and the
+    // number of days; setting it sets the number instead. At least one day,
+    // at most 1000.
+    MenuDates::Date MenuLastDay() const { return MenuDates::AddDays(menuStart, menuDays - 1); }
+    void SetMenuFirstDay(const MenuDates::Date& first);
+    void SetMenuLastDay(const MenuDates::Date& last);
+    void SetMenuDays(int days);
+    // What a menu export shows: its days and what it appends.
+    MenuPageRequest MenuRequest() const;
+    // A menu export lays out recipe text only when it appends recipes, and
+    // ingredient text only when it appends recipes or the shopping list.
+    bool MenuUsesRecipeLayout() const { return dataKind != MenuData || menuRecipes; }
+    bool MenuUsesTextLayout() const { return dataKind != MenuData || menuRecipes || menuShoppingList; }
+
     // Picking the plain-text format turns tables into delimited text.
     void ChooseFormat(ExportOptions::Format chosen);
     // Commas suit lists only: for recipes and menus they become tabs (and the
@@ -57,6 +73,11 @@ struct ExportWizardState {
     std::string dataFileName = ExportOptions::kDataFileName;
     std::array<std::string, 4> titles = {"Recipes", "Savorbridge Menu", "Savorbridge Shopping List",
                                          "Savorbridge Inventory"};
+    static constexpr int kMaxMenuDays = 1000;
+    MenuDates::Date menuStart;
+    int menuDays = 1;
+    bool menuShoppingList = false;
+    bool menuRecipes = false;
     bool checkChildren = true;
     bool pathEdited = false;
     std::string path;

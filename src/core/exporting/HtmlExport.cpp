@@ -86,15 +86,19 @@ void HtmlExport::BuildFrames(const std::vector<CRecipeBook*>& books, const Expor
     AddPages(books, options, kFramedLayout, *data, progress, files);
 
     auto main = NewDocument(mainPath, options.title);
-    auto& frameSet = main->Emplace<CHFrameSet>();
-    frameSet.m_extra = " border=2";
-    frameSet.m_columns = "220,*";
-    frameSet.Add(NewFrame(kTocFrame, Address(options.tocFileName)));
-    frameSet.Add(NewFrame(kMainFrame, dataAddress));
+    AddFrames(*main, options);
 
     files.Add(toc->m_filePath, toc->GetDocument());
     files.Add(data->m_filePath, data->GetDocument());
     files.Add(main->m_filePath, main->GetDocument());
+}
+
+void HtmlExport::AddFrames(CHObj& main, const ExportOptions& options) {
+    auto& frameSet = main.Emplace<CHFrameSet>();
+    frameSet.m_extra = " border=2";
+    frameSet.m_columns = "220,*";
+    frameSet.Add(NewFrame(kTocFrame, Address(options.tocFileName)));
+    frameSet.Add(NewFrame(kMainFrame, Address(options.dataFileName)));
 }
 
 void HtmlExport::BuildSinglePage(const std::vector<CRecipeBook*>& books, const ExportOptions& options,

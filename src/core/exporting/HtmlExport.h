@@ -33,13 +33,16 @@ public:
     // A file name as a relative address: characters that end or escape an
     // address are percent-encoded.
     static std::string Address(const std::string& fileName);
+    // A page of the export: its title, and the background colour of the settings.
+    std::unique_ptr<CHtmlWriter> NewDocument(const std::filesystem::path& path, const std::string& title) const;
+    // The frameset of a framed export: the table of contents left, the data right.
+    static void AddFrames(CHObj& main, const ExportOptions& options);
 
 private:
     void BuildFrames(const std::vector<CRecipeBook*>& books, const ExportOptions& options, ExportProgress& progress,
                      ExportFileSet& files) const;
     void BuildSinglePage(const std::vector<CRecipeBook*>& books, const ExportOptions& options, ExportProgress& progress,
                          ExportFileSet& files) const;
-    std::unique_ptr<CHtmlWriter> NewDocument(const std::filesystem::path& path, const std::string& title) const;
     void AddHeading(CHObj& document, const std::filesystem::path& mainFile) const;
     void AddContents(const std::vector<CRecipeBook*>& books, const std::string& dataAddress, CHObj& toc,
                      ExportProgress& progress) const;

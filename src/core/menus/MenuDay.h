@@ -31,12 +31,17 @@ public:
     // linked recipes first, then recipes whose book is not open, then simple
     // items, in item order within a kind.
     static std::vector<const CSBMeal::Item*> ItemsByKind(const Meal& meal);
+    // One menu's part of a meal in that order.
+    static std::vector<const CSBMeal::Item*> ItemsByKind(const CSBMeal& part);
     // A meal's items in plain order, menu after menu.
     static std::vector<const CSBMeal::Item*> ItemsInOrder(const Meal& meal);
 
     // The item as pages and trees show it: its name without the portion, and
     // " (3)" for three portions.
     static std::string ItemText(const CSBMeal::Item& item);
+    // The days of the month (1 to 31) on which at least one menu applies.
+    static std::vector<int> DaysWithMenus(std::span<const std::unique_ptr<CSBMenu>> menus,
+                                          std::chrono::year_month month);
 
 private:
     explicit MenuDay(const MenuDates::Date& date) : m_date(date) {}

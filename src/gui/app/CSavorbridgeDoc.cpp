@@ -2,10 +2,14 @@
 #include "gui/app/CSavorbridgeDoc.h"
 
 #include "core/commands/CommandIds.h"
+#include "core/exporting/MenuExporter.h"
 #include "core/menupage/MenuAppendix.h"
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"
 #include "core/model/CRecipeChapter.h"
+#include "core/nutrition/Database.h"
+#include "core/platform/FileError.h"
+#include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
 #include "gui/dialogs/CGenericPS.h"
@@ -182,7 +186,7 @@ void CSavorbridgeDoc::OnExport() {
     for (const auto& book : Books().All()) {
         books.push_back(book.get());
     }
-    ExportWizardContext context{*m_exportState, books, Prompts()};
+    ExportWizardContext context{*m_exportState, books, Prompts(), !Menus().All().empty()};
     ExportWizard wizard(context, *m_profile, m_dialogParent);
     const bool finished =
         m_exportWizardRunner ? m_exportWizardRunner(wizard) : wizard.Sheet().exec() == QDialog::Accepted;
@@ -190,9 +194,23 @@ void CSavorbridgeDoc::OnExport() {
         return;
     }
     const ExportOptions options = m_exportState->Options(m_exportState->path);
-    if (Books().ExportRecipes(books, options) && Settings().m_showAfterExport != 0) {
+    const bool written = m_exportState->dataKind == ExportWizardState::MenuData
+                             ? ExportMenus(options, m_exportState->MenuRequest())
+                             : Books().ExportRecipes(books, options);
+    if (written && Settings().m_showAfterExport != 0) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(options.path)));
     }
+}
+
+// Every file of the export is written, or none is.
+bool CSavorbridgeDoc::ExportMenus(const ExportOptions& options, const MenuPageRequest& request) {
+    try {
+        MenuExporter(Settings(), Units(), Menus().All(), Nutrient::Database::Global()).Export(options, request);
+    } catch (const FileError& error) {
+        Prompts().Message(FormatMessage(WorkspaceBooks::kCannotCreate, {error.Path().string()}), PromptIcon::Error);
+        return false;
+    }
+    return true;
 }
 
 bool CSavorbridgeDoc::OnOptions(int page) {

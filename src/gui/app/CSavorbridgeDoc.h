@@ -163,6 +163,8 @@ private:
     void RunSheet(const std::function<int(RecipeSheets&)>& open);
     CRecipeChapter* ShownChapter() const;
     void ToggleNutrientInformation();
+    // The menu export of the wizard's days; false, after telling the user, when a file could not be written.
+    bool ExportMenus(const ExportOptions& options, const MenuPageRequest& request);
 
     static CSavorbridgeDoc* s_instance;
     CCheckBooksDlg m_checklist;

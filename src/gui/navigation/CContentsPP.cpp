@@ -8,6 +8,7 @@
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/controls/CIconList.h"
 #include "gui/controls/CProgressBar.h"
+#include "gui/menus/ContentsMenuTree.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -33,31 +34,19 @@ constexpr int kStringBuildingList = 284;
 // The bar moves after this many top-level recipes; chapters move it each.
 constexpr int kProgressStride = 256;
 
-struct MenuEntry {
-    const char* text;
-    int id;
-};
-
-// Menu 130, the Contents tree's context menu. The two shopping list
-// entries each belong to one kind of item only.
-constexpr MenuEntry kViewEntries[] = {
-    {"&View  Enter", CommandId::kViewItem},
-    {"&Properties...  Alt+Enter", CommandId::kProperties},
-    {"Add to &Favorites", CommandId::kAddToFavorites},
-};
-constexpr MenuEntry kEditEntries[] = {
+// Menu 130, the Contents tree's context menu.
+constexpr CCmdPP::MenuEntry kEditEntries[] = {
     {"Sort Items", CommandId::kSortItems},     {"Cut", CContentsPP::kCutItem},
     {"Copy", CContentsPP::kCopyItem},          {"Paste", CContentsPP::kPasteItem},
     {"&Delete  Ctrl+Del", CommandId::kDelete}, {"&Rename  F2", CommandId::kRename},
 };
-constexpr MenuEntry kNewEntries[] = {
+constexpr CCmdPP::MenuEntry kNewEntries[] = {
     {"&Recipe...", CommandId::kNewRecipe},
     {"&Chapter...", CommandId::kNewChapter},
     {"&Book...", CommandId::kNewBook},
     {"&Menu...", CommandId::kNewMenu},
     {"&Shopping List Item", CommandId::kNewShoppingListItem},
 };
-constexpr const char* kShoppingListEntry = "Add to &Shopping List";
 
 int CountItems(const WorkspaceBooks::List& books) {
     int count = 0;
@@ -118,7 +107,8 @@ public:
 } // namespace
 
 CContentsPP::CContentsPP(CSavorbridgeDoc& doc, QWidget* parent)
-    : CCmdPP(kTemplateId, parent), m_doc(doc), m_tree(new QTreeWidget(this)) {
+    : CCmdPP(kTemplateId, parent), m_doc(doc), m_tree(new QTreeWidget(this)),
+      m_menuTree(new ContentsMenuTree(doc, *m_tree)) {
     setObjectName("contentsPage");
     setWindowTitle("&Contents");
     m_tree->setObjectName("contentsTree");
@@ -191,6 +181,7 @@ void CContentsPP::FillTree() {
     }
     m_current = ObjectOf(m_flagged);
     m_tree->setCurrentItem(m_flagged);
+    m_menuTree->Rebuild();
     m_tree->setUpdatesEnabled(true);
     m_quiet = false;
     if (m_flagged != nullptr) {
@@ -298,6 +289,11 @@ void CContentsPP::SelectQuietly(QTreeWidgetItem* item) {
 // Delete and Properties act on, and with nothing shown nothing is selected.
 void CContentsPP::FollowDisplay(CObject* item) {
     auto* object = dynamic_cast<CRecipeObj*>(item);
+    // A day, a menu or a recipe chosen among the menus stays selected there.
+    const QTreeWidgetItem* selected = m_tree->currentItem();
+    if (m_menuTree->Holds(selected) && (object == nullptr || ObjectOf(selected) == object)) {
+        return;
+    }
     QTreeWidgetItem* treeItem = object != nullptr ? FindItem(object) : nullptr;
     if (treeItem == m_tree->currentItem() && ObjectOf(treeItem) == m_current) {
         return;
@@ -564,54 +560,21 @@ void CContentsPP::SortCurrent() {
     }
 }
 
-CommandState CContentsPP::StateOf(int id) {
-    if (m_stateSource) {
-        return m_stateSource(id);
-    }
-    CommandState state;
-    OnUpdateCommand(id, state);
-    return state;
-}
-
+// The two shopping list entries each belong to one kind of item only.
 std::unique_ptr<QMenu> CContentsPP::BuildContextMenu(const CRecipeObj* object) {
-    auto menu = std::make_unique<QMenu>();
-    menu->setObjectName("contentsContextMenu");
-    const auto add = [this](QMenu* to, const MenuEntry& entry) {
-        QAction* action = to->addAction(entry.text);
-        action->setData(entry.id);
-        action->setEnabled(StateOf(entry.id).enabled);
-        connect(action, &QAction::triggered, this, [this, id = entry.id] { emit commandRequested(id); });
-    };
-    for (const MenuEntry& entry : kViewEntries) {
-        add(menu.get(), entry);
-    }
+    int shopping = 0;
     if (object == nullptr) {
-        add(menu.get(), {kShoppingListEntry, CommandId::kAddMenuToShoppingList});
+        shopping = CommandId::kAddMenuToShoppingList;
     } else if (object->Kind() == NodeKind::Recipe) {
-        add(menu.get(), {kShoppingListEntry, CommandId::kAddRecipeToShoppingList});
+        shopping = CommandId::kAddRecipeToShoppingList;
     }
-    menu->addSeparator();
-    for (const MenuEntry& entry : kEditEntries) {
-        add(menu.get(), entry);
-    }
-    menu->addSeparator();
-    QMenu* newMenu = menu->addMenu("&New");
-    for (const MenuEntry& entry : kNewEntries) {
-        add(newMenu, entry);
-    }
-    menu->addSeparator();
-    add(menu.get(), {"&Options...", CommandId::kOptions});
+    auto menu = BuildItemMenu(shopping, kEditEntries, kNewEntries);
+    menu->setObjectName("contentsContextMenu");
     return menu;
 }
 
 void CContentsPP::ShowContextMenu(const QPoint& position) {
-    QTreeWidgetItem* item = m_tree->itemAt(position);
-    if (item == nullptr) {
-        return;
-    }
-    m_tree->setCurrentItem(item);
-    const std::unique_ptr<QMenu> menu = BuildContextMenu(ObjectOf(item));
-    menu->exec(m_tree->viewport()->mapToGlobal(position));
+    ExecItemMenu(*m_tree, position, [this](QTreeWidgetItem& item) { return BuildContextMenu(ObjectOf(&item)); });
 }
 
 bool CContentsPP::CanDrag(const QTreeWidgetItem* item) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+class ContentsMenuTree;
 class CProgressBar;
 class CRecipeBook;
 class CRecipeObj;
@@ -55,9 +56,6 @@ public:
     bool OnUpdateCommand(int id, CommandState& state) override;
     CObject* SelectedItem() const override;
 
-    // Where the context menu learns which commands are enabled: the main
-    // window's routing. Without one the page answers for itself.
-    void SetCommandStateSource(std::function<CommandState(int)> source) { m_stateSource = std::move(source); }
     // The context menu of an object; its commands leave through commandRequested.
     std::unique_ptr<QMenu> BuildContextMenu(const CRecipeObj* object);
 
@@ -92,7 +90,6 @@ private:
     void OnItemDoubleClicked(QTreeWidgetItem* item);
     void OnExpandedChanged(QTreeWidgetItem* item, bool expanded);
     void ShowContextMenu(const QPoint& position);
-    CommandState StateOf(int id);
     void DeleteCurrent();
     void SortCurrent();
 
@@ -116,7 +113,8 @@ private:
     bool m_buildAgain = false;
     QTreeWidgetItem* m_flagged = nullptr;
     std::map<int, QIcon> m_icons;
-    std::function<CommandState(int)> m_stateSource;
+    // The planned menus at the end of the tree.
+    ContentsMenuTree* m_menuTree;
 
     QTreeWidgetItem* m_pressed = nullptr;
     QPoint m_pressPosition;

@@ -10,8 +10,8 @@
 #include "gui/finding/CIndexPP.h"
 #include "gui/finding/CSearchPP.h"
 #include "gui/lists/CShoppingPP.h"
+#include "gui/menus/CMenuPP.h"
 #include "gui/navigation/CContentsPP.h"
-#include "gui/navigation/CPlaceholderPP.h"
 #include "gui/navigation/CPortionCtrl.h"
 #include "gui/navigation/NavigationTabArt.h"
 
@@ -23,8 +23,6 @@
 
 namespace {
 
-// The dialog templates of the pages after Contents: Index, Menu, Favorites, Search, Shopping List.
-constexpr std::array kLaterPageTemplates = {1014, 1002, 1015, 1016, 1017};
 constexpr const char* kPageNames[] = {"contentsPage",  "indexPage",  "menuPage",
                                       "favoritesPage", "searchPage", "shoppingPage"};
 
@@ -75,15 +73,10 @@ void CLeftView::AddPages() {
     m_search = new CSearchPP(m_doc, m_pages);
     m_pageList[SearchPage] = m_search;
     m_pageList[IndexPage] = new CIndexPP(m_doc, m_pages);
+    m_menu = new CMenuPP(m_doc, m_pages);
+    m_pageList[MenuPage] = m_menu;
     m_shopping = new CShoppingPP(m_doc, m_pages);
     m_pageList[ShoppingPage] = m_shopping;
-    for (int page = IndexPage; page < PageCount; ++page) {
-        if (m_pageList[page] != nullptr) {
-            continue;
-        }
-        const QString caption = QString::fromStdString(captions.at(static_cast<std::size_t>(page)));
-        m_pageList[page] = new CPlaceholderPP(kLaterPageTemplates.at(static_cast<std::size_t>(page - 1)), caption);
-    }
     for (int page = ContentsPage; page < PageCount; ++page) {
         CCmdPP* widget = m_pageList[page];
         widget->setObjectName(kPageNames[page]);
@@ -133,6 +126,7 @@ void CLeftView::OnInitialUpdate() {
 
 void CLeftView::SetCommandStateSource(const std::function<CommandState(int)>& source) {
     m_contents->SetCommandStateSource(source);
+    m_menu->SetCommandStateSource(source);
 }
 
 void CLeftView::UpdateHistoryButtons() {

@@ -11,6 +11,7 @@
 class CCmdPP;
 class CContentsPP;
 class CFavoritesPP;
+class CMenuPP;
 class CSearchPP;
 class CShoppingPP;
 class CMappedBitmapButton;
@@ -32,6 +33,7 @@ public:
 
     CContentsPP& Contents() const { return *m_contents; }
     CFavoritesPP& Favorites() const { return *m_favorites; }
+    CMenuPP& Menu() const { return *m_menu; }
     CSearchPP& Search() const { return *m_search; }
     CShoppingPP& Shopping() const { return *m_shopping; }
     CCmdPP* ActivePage() const;
@@ -64,6 +66,7 @@ private:
     QTabWidget* m_pages;
     CContentsPP* m_contents = nullptr;
     CFavoritesPP* m_favorites = nullptr;
+    CMenuPP* m_menu = nullptr;
     CSearchPP* m_search = nullptr;
     CShoppingPP* m_shopping = nullptr;
     std::array<CCmdPP*, PageCount> m_pageList{};

@@ -6,6 +6,7 @@
 #include "core/platform/Profile.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/dialogs/CDataExistsDlg.h"
+#include "gui/menus/COptionsMenu.h"
 #include "gui/options/COptionsAppearancePP.h"
 #include "gui/options/COptionsDlg.h"
 #include "gui/options/COptionsSettings.h"
@@ -31,7 +32,8 @@ OptionsEditor::OptionsEditor(CSavorbridgeDoc& doc, Profile& profile, QWidget* pa
     m_dialog->AddPage(StartupPage());
     // "Nutrients" (COptionsNutrientPP) and "Equations" (COptionsEquationsPP) go here.
     m_dialog->AddPage(AppearancePage());
-    // "Menu Display" (COptionsMenu), "Shopping" (COptionsShoppingPP) and "Inventory" (COptionsInventory) go here.
+    m_dialog->AddPage(MenuDisplayPage());
+    // "Shopping" (COptionsShoppingPP) and "Inventory" (COptionsInventory) go here.
     m_dialog->AddPage(UnitsPage());
 }
 
@@ -68,6 +70,14 @@ OptionsPage OptionsEditor::StartupPage() {
 OptionsPage OptionsEditor::AppearancePage() {
     auto* page = new COptionsAppearancePP(m_doc, m_values.m_viewIsHtml != 0);
     return {"Appearance", page, [this, page] { page->Load(m_values); }, {}, [this, page] { page->Apply(m_values); }};
+}
+
+// The Contents tree follows a change of "Menu in Contents" or of the range
+// itself, once the settings are copied back.
+OptionsPage OptionsEditor::MenuDisplayPage() {
+    auto* page = new COptionsMenu(m_doc.Menus().All(), m_doc.Prompts());
+    return {"Menu Display", page, [this, page] { page->Load(m_values); }, [page] { return page->Validate(); },
+            [this, page] { page->Apply(m_values); }};
 }
 
 // The unit choices go straight to the unit tables: Apply runs only once every

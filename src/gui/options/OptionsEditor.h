@@ -49,6 +49,7 @@ private:
     OptionsPage SettingsPage();
     OptionsPage StartupPage();
     OptionsPage AppearancePage();
+    OptionsPage MenuDisplayPage();
     OptionsPage UnitsPage();
     void Commit();
     void MoveDataFolder(const std::string& folder);

@@ -6,6 +6,7 @@
 #include "core/platform/UserPrompts.h"
 #include "gui/dialogs/CGenericPS.h"
 #include "gui/wizards/ExportTreeModel.h"
+#include "gui/wizards/MenuDaysChoice.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -39,6 +40,7 @@ constexpr PageText kPageTexts[] = {
     {State::kWhatPage, "What?", " What do you want to export?"},
     {State::kWherePage, "Where?", " Where do you want to export the data to?"},
     {State::kWhichRecipesPage, "Which?", " Which recipes do you want to export?"},
+    {State::kWhichDaysPage, "Which?", " Which days' menu do you want to export?"},
     {State::kHowHtmlPage, "How?", " How do you want to export the data?"},
     {State::kHowTextPage, "How?", " How do you want to export the data?"},
     {State::kFinishedPage, "Finished", " Ready to export the data."},
@@ -81,6 +83,9 @@ CExportWiz::CExportWiz(int templateId, ExportWizardContext& context, QWidget* pa
     case State::kHowTextPage:
         BuildHowText();
         break;
+    case State::kWhichDaysPage:
+        BuildWhichDays();
+        break;
     default:
         BuildFinished();
     }
@@ -96,9 +101,10 @@ void CExportWiz::BuildWhat() {
                        {"WIZ_SHOP", "Shopping List"},
                        {"WIZ_INV", "Inventory"}}});
     ChoiceButton(State::Recipes)->setEnabled(!m_context.books.empty());
-    // Menus, the shopping list and the inventory arrive with their own
-    // windows; until then their choices say so instead of doing nothing.
-    for (const int later : {State::MenuData, State::ShoppingList, State::Inventory}) {
+    ChoiceButton(State::MenuData)->setEnabled(m_context.menusExist);
+    // The shopping list and the inventory arrive with their own windows;
+    // until then their choices say so instead of doing nothing.
+    for (const int later : {State::ShoppingList, State::Inventory}) {
         ChoiceButton(later)->setEnabled(false);
         ChoiceButton(later)->setToolTip(kNotYetTip);
         ChoiceCaption(later)->setToolTip(kNotYetTip);
@@ -152,6 +158,11 @@ void CExportWiz::BuildWhichRecipes() {
     QVBoxLayout* layout = ContentBox(ContentArea());
     layout->addWidget(view, 1);
     layout->addWidget(checkAll);
+}
+
+void CExportWiz::BuildWhichDays() {
+    m_menuDays = new MenuDaysChoice(m_context.state, ContentArea());
+    ContentBox(ContentArea())->addWidget(m_menuDays);
 }
 
 QRadioButton* CExportWiz::AddRadio(const QString& text, const char* name) {
@@ -267,6 +278,9 @@ void CExportWiz::OnSetActive() {
     case State::kWherePage:
         SetChoice(m_context.state.target);
         break;
+    case State::kWhichDaysPage:
+        m_menuDays->Show();
+        break;
     case State::kHowHtmlPage:
         ShowHtmlChoices();
         break;
@@ -317,6 +331,8 @@ void CExportWiz::ShowHtmlChoices() {
     m_tocFile->setEnabled(state.useFrames);
     m_dataFile->setEnabled(state.useFrames);
     (state.recipeLayout == 0 ? m_below : m_beside)->setChecked(true);
+    m_below->setEnabled(state.MenuUsesRecipeLayout());
+    m_beside->setEnabled(state.MenuUsesRecipeLayout());
 }
 
 void CExportWiz::ShowTextChoices() {
@@ -330,6 +346,11 @@ void CExportWiz::ShowTextChoices() {
     m_separator->setCurrentIndex(static_cast<int>(state.separator));
     QRadioButton* layouts[] = {m_fixed, m_delimited, m_tables};
     layouts[state.textLayout]->setChecked(true);
+    const bool layoutUsed = state.MenuUsesTextLayout();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_fixed, m_delimited, m_separator}) {
+        control->setEnabled(layoutUsed);
+    }
+    m_tables->setEnabled(layoutUsed && !plainText);
     UpdateButtons();
 }
 

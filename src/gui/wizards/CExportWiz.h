@@ -8,6 +8,7 @@
 
 class CRecipeBook;
 class ExportTreeModel;
+class MenuDaysChoice;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -21,6 +22,8 @@ struct ExportWizardContext {
     ExportWizardState& state;
     std::vector<CRecipeBook*> books;
     UserPrompts& prompts;
+    // Menu Planning can be chosen only when there are menus.
+    bool menusExist = false;
 };
 
 // A page of the export wizard. The template id decides which page it is;
@@ -50,6 +53,7 @@ private:
     void BuildWhichRecipes();
     void BuildHowHtml();
     void BuildHowText();
+    void BuildWhichDays();
     void BuildFinished();
 
     void Choose(int index);
@@ -66,6 +70,7 @@ private:
 
     ExportWizardContext& m_context;
     ExportTreeModel* m_tree = nullptr;
+    MenuDaysChoice* m_menuDays = nullptr;
     QLineEdit* m_title = nullptr;
     QCheckBox* m_frames = nullptr;
     QLineEdit* m_tocFile = nullptr;

@@ -6,8 +6,9 @@
 namespace {
 
 constexpr int kPages[] = {ExportWizardState::kWhatPage,         ExportWizardState::kWherePage,
-                          ExportWizardState::kWhichRecipesPage, ExportWizardState::kHowHtmlPage,
-                          ExportWizardState::kHowTextPage,      ExportWizardState::kFinishedPage};
+                          ExportWizardState::kWhichRecipesPage, ExportWizardState::kWhichDaysPage,
+                          ExportWizardState::kHowHtmlPage,      ExportWizardState::kHowTextPage,
+                          ExportWizardState::kFinishedPage};
 
 } // namespace
 

@@ -143,4 +143,65 @@ TEST(ExportWizardStateTest, FirstRunTakesTheLayoutsFromTheSettings) {
     EXPECT_EQ(state.target, State::NoTarget);
 }
 
+MenuDates::Date Day(int year, int month, int day) {
+    return MenuDates::Date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                           std::chrono::day(static_cast<unsigned>(day))};
+}
+
+TEST(ExportWizardStateTest, MenuDaysStartFromTheMenuDisplayOptions) {
+    CSettings settings;
+    settings.m_menuDisplayStart = MenuDates::ToTime(Day(2005, 3, 1));
+    settings.m_menuDisplayDays = 30;
+    settings.m_displayShoppingList = 1;
+    const State state(settings);
+    EXPECT_EQ(state.menuStart, Day(2005, 3, 1));
+    EXPECT_EQ(state.MenuLastDay(), Day(2005, 3, 30));
+    EXPECT_TRUE(state.menuShoppingList);
+    EXPECT_FALSE(state.menuRecipes);
+    EXPECT_EQ(state.MenuRequest().appendix, MenuAppendix::kShoppingList);
+}
+
+// First day, last day and number of days follow one another.
+TEST(ExportWizardStateTest, MenuFirstDayLastDayAndNumberOfDaysKeepInStep) {
+    State state = NewState(State::MenuData, State::Web);
+    state.menuStart = Day(2005, 3, 7);
+    state.SetMenuDays(7);
+    // A Monday and seven days end on the Sunday after.
+    EXPECT_EQ(state.MenuLastDay(), Day(2005, 3, 13));
+    state.SetMenuLastDay(Day(2005, 3, 20));
+    EXPECT_EQ(state.menuDays, 14);
+    // A first day well before the last keeps the last day.
+    state.SetMenuFirstDay(Day(2005, 3, 18));
+    EXPECT_EQ(state.menuDays, 3);
+    EXPECT_EQ(state.MenuLastDay(), Day(2005, 3, 20));
+    // A first day on or after the last keeps the number of days.
+    state.SetMenuFirstDay(Day(2005, 4, 1));
+    EXPECT_EQ(state.menuDays, 3);
+    EXPECT_EQ(state.MenuLastDay(), Day(2005, 4, 3));
+    // A last day before the first leaves one day; the count stays within 1 to 1000.
+    state.SetMenuLastDay(Day(2005, 3, 1));
+    EXPECT_EQ(state.menuDays, 1);
+    state.SetMenuDays(5000);
+    EXPECT_EQ(state.menuDays, 1000);
+}
+
+TEST(ExportWizardStateTest, MenuSummaryNamesTheDaysAndWhatIsAppended) {
+    State state = NewState(State::MenuData, State::Web);
+    state.menuStart = Day(2005, 3, 1);
+    state.menuDays = 30;
+    state.menuRecipes = true;
+    state.menuShoppingList = false;
+    const std::string summary = state.Summary("/tmp/SavorbridgeMenu.html", {});
+    EXPECT_NE(summary.find("\r\n - Show menu from Tuesday, March 01, 2005 for 30 days"), std::string::npos);
+    EXPECT_NE(summary.find("\r\n - Append the recipes used in the menu"), std::string::npos);
+    EXPECT_NE(summary.find("\r\n - Recipe instructions below the ingredients"), std::string::npos);
+    EXPECT_EQ(summary.find("shopping list"), std::string::npos);
+    state.menuRecipes = false;
+    EXPECT_EQ(state.Summary("/tmp/SavorbridgeMenu.html", {}).find("Recipe instructions"), std::string::npos);
+    EXPECT_FALSE(state.MenuUsesRecipeLayout());
+    EXPECT_FALSE(state.MenuUsesTextLayout());
+    state.menuShoppingList = true;
+    EXPECT_TRUE(state.MenuUsesTextLayout());
+}
+
 } // namespace

@@ -10,12 +10,12 @@
 #include "gui/finding/CIndexPP.h"
 #include "gui/finding/CSearchPP.h"
 #include "gui/lists/CShoppingPP.h"
+#include "gui/menus/CMenuPP.h"
 #include "gui/navigation/CContentsPP.h"
 #include "gui/navigation/CPortionCtrl.h"
 #include "gui/support/QtViewBody.h"
 #include "support/ScriptedPrompts.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -72,11 +72,7 @@ TEST_F(CLeftViewTest, ShowsTheSixPagesInOrderWithTheirCaptionsAsWritten) {
     EXPECT_EQ(Pages().widget(CLeftView::SearchPage), static_cast<QWidget*>(&m_view->Search()));
     EXPECT_NE(qobject_cast<CIndexPP*>(Pages().widget(CLeftView::IndexPage)), nullptr);
     EXPECT_EQ(Pages().widget(CLeftView::ShoppingPage), static_cast<QWidget*>(&m_view->Shopping()));
-    for (const int i : {CLeftView::MenuPage}) {
-        auto* note = Pages().widget(i)->findChild<QLabel*>("placeholderNote");
-        ASSERT_NE(note, nullptr) << i;
-        EXPECT_TRUE(note->text().contains("not available yet"));
-    }
+    EXPECT_EQ(Pages().widget(CLeftView::MenuPage), static_cast<QWidget*>(&m_view->Menu()));
 }
 
 TEST_F(CLeftViewTest, PortionStepsFollowTheTable) {

@@ -17,6 +17,7 @@
 #include "gui/controls/CInPlaceEdit.h"
 #include "gui/controls/CSBGridEx.h"
 #include "gui/dialogs/CDataExistsDlg.h"
+#include "gui/navigation/CContentsPP.h"
 #include "gui/options/COptionsAppearancePP.h"
 #include "gui/options/COptionsDlg.h"
 #include "gui/options/COptionsSettings.h"
@@ -29,11 +30,13 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -369,4 +372,87 @@ TEST_F(OptionsEditorTest, AFolderThatCannotTakeTheDataIsRefusedOnThePage) {
     EXPECT_FALSE(m_doc->OnOptions(0));
     EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{FormatMessage(DataFolderMove::kNotWritable, {bad})});
     EXPECT_EQ(m_settings.m_dataStoragePath, (m_dir / "data").string());
+}
+
+TEST_F(OptionsEditorTest, TheMenuDisplayPageRoundTripsItsValues) {
+    m_settings.m_daysForCalendar = 7;
+    m_script = [](COptionsDlg& dialog) {
+        dialog.SetActivePage(dialog.FindPage("Menu Display"));
+        EXPECT_EQ(Find<QLineEdit>(dialog, "menuDays")->text(), "30");
+        EXPECT_TRUE(Find<QCheckBox>(dialog, "calendarChoice")->isChecked());
+        EXPECT_EQ(Find<QLineEdit>(dialog, "daysForCalendar")->text(), "7");
+        Find<QCheckBox>(dialog, "menuInContents")->setChecked(true);
+        Find<QCheckBox>(dialog, "displayShoppingList")->setChecked(true);
+        Find<QDateEdit>(dialog, "menuStart")->setDate(QDate(2005, 3, 1));
+        SetText(dialog, "menuDays", "14");
+        Find<QAbstractButton>(dialog, "menuDaysUp")->click();
+        Find<QCheckBox>(dialog, "calendarChoice")->setChecked(false);
+        EXPECT_FALSE(Find<QLineEdit>(dialog, "daysForCalendar")->isEnabled());
+        Find<QCheckBox>(dialog, "displayMenuRecipes")->setChecked(true);
+        Find<QCheckBox>(dialog, "showMealInfo")->setChecked(true);
+        Find<QCheckBox>(dialog, "showDayInfo")->setChecked(false);
+        return Press(dialog, "ok");
+    };
+    ASSERT_TRUE(m_doc->OnOptions(-1));
+    EXPECT_EQ(m_settings.m_menuInContents, 1);
+    EXPECT_EQ(m_settings.m_displayShoppingList, 1);
+    EXPECT_EQ(MenuDates::FromTime(m_settings.m_menuDisplayStart), (std::chrono::year(2005) / 3 / 1));
+    EXPECT_EQ(m_settings.m_menuDisplayDays, 15);
+    EXPECT_EQ(m_settings.m_daysForCalendar, 0) << "unticked";
+    EXPECT_EQ(m_settings.m_displayMenuRecipes, 1);
+    EXPECT_EQ(m_settings.m_showMealInfo, 1);
+    EXPECT_EQ(m_settings.m_showDayInfo, 0);
+}
+
+TEST_F(OptionsEditorTest, MenuDayCountsOutOfRangeAreRefusedAtTheFieldAndNeverStored) {
+    const struct {
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {"menuDays", "0"}, {"menuDays", "1001"}, {"menuDays", "2.5"}, {"menuDays", "many"}, {"daysForCalendar", "-3"}};
+    for (const auto& c : cases) {
+        m_prompts = ScriptedPrompts();
+        bool refused = false;
+        m_script = [&](COptionsDlg& dialog) {
+            dialog.show();
+            const int page = dialog.FindPage("Menu Display");
+            dialog.SetActivePage(page);
+            SetText(dialog, c.field, c.text);
+            dialog.SetActivePage(0);
+            refused = dialog.ActivePageIndex() == page;
+            EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(dialog, c.field)) << c.text;
+            return Press(dialog, "ok");
+        };
+        EXPECT_FALSE(m_doc->OnOptions(-1)) << c.text;
+        EXPECT_TRUE(refused) << "leaving the page with " << c.text;
+        EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>(2, "Enter a number between 1 and 1000.")) << c.text;
+        EXPECT_EQ(m_settings.m_menuDisplayDays, 30) << c.text;
+        EXPECT_EQ(m_settings.m_daysForCalendar, 7) << c.text;
+    }
+}
+
+// OK rebuilds the menus of the Contents tree when "Menu in Contents" or the
+// range changed, and only then.
+TEST_F(OptionsEditorTest, OkShowsTheMenusInTheContentsTreeWhenTurnedOn) {
+    auto menu = std::make_unique<CSBMenu>();
+    menu->SetMeal("Dinner");
+    m_doc->Menus().AddMenu(std::move(menu));
+    const CContentsPP contents(*m_doc);
+    ASSERT_EQ(contents.Tree()->topLevelItemCount(), 0);
+    m_script = [](COptionsDlg& dialog) {
+        dialog.SetActivePage(dialog.FindPage("Menu Display"));
+        Find<QCheckBox>(dialog, "menuInContents")->setChecked(true);
+        SetText(dialog, "menuDays", "3");
+        return Press(dialog, "ok");
+    };
+    ASSERT_TRUE(m_doc->OnOptions(-1));
+    ASSERT_EQ(contents.Tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(contents.Tree()->topLevelItem(0)->childCount(), 3);
+    QTreeWidgetItem* root = contents.Tree()->topLevelItem(0);
+    m_script = [](COptionsDlg& dialog) {
+        Find<QCheckBox>(dialog, "displayPictures")->setChecked(false);
+        return Press(dialog, "ok");
+    };
+    ASSERT_TRUE(m_doc->OnOptions(0));
+    EXPECT_EQ(contents.Tree()->topLevelItem(0), root) << "nothing the menus show changed";
 }

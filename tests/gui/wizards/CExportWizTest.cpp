@@ -2,6 +2,9 @@
 #include "gui/wizards/CExportWiz.h"
 #include "core/commands/CommandIds.h"
 #include "core/exporting/ExportMarks.h"
+#include "core/model/CRecipe.h"
+#include "core/model/CRecipeBook.h"
+#include "core/model/CRecipeChapter.h"
 #include "core/platform/AtomicFile.h"
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeDoc.h"
@@ -16,11 +19,13 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -147,8 +152,7 @@ TEST_F(CExportWizTest, WhichPageStartsWithTheOneBookCheckedAndOffersNextOnlyWhil
 TEST_F(CExportWizTest, ChoicesNotBuiltYetAreDisabledAndSaySo) {
     RunExport([&](ExportWizard& wizard) {
         for (const auto& [page, name] :
-             std::initializer_list<std::pair<int, const char*>>{{State::kWhatPage, "WIZ_MENU"},
-                                                                {State::kWhatPage, "WIZ_SHOP"},
+             std::initializer_list<std::pair<int, const char*>>{{State::kWhatPage, "WIZ_SHOP"},
                                                                 {State::kWhatPage, "WIZ_INV"},
                                                                 {State::kWherePage, "WIZ_PALM"},
                                                                 {State::kWherePage, "WIZ_PPC"}}) {
@@ -158,6 +162,7 @@ TEST_F(CExportWizTest, ChoicesNotBuiltYetAreDisabledAndSaySo) {
             EXPECT_FALSE(button->toolTip().isEmpty()) << name;
         }
         EXPECT_TRUE(Button(wizard, State::kWhatPage, "WIZ_RECIPE")->isEnabled());
+        EXPECT_FALSE(Button(wizard, State::kWhatPage, "WIZ_MENU")->isEnabled()) << "there is no menu to export";
         wizard.Sheet().reject();
     });
 }
@@ -227,6 +232,90 @@ TEST(ExportTreeModelTest, PassesTheModelTesterOverBooksChaptersAndRecipes) {
     EXPECT_EQ(model.rowCount(model.index(0, 0)), static_cast<int>(book->Chapters().size() + book->Recipes().size()));
     model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
     EXPECT_TRUE(ExportMarks::IsMarked(*book->Chapters().front()->Recipes().front()));
+}
+
+} // namespace
+
+namespace {
+
+// The sample book's first recipe for dinner every Monday, and a salad lunch
+// on the 3rd of March 2005.
+class CExportWizMenuTest : public CExportWizTest {
+protected:
+    CExportWizMenuTest() {
+        CRecipe* recipe = m_doc.Books().All().front()->Chapters().front()->Recipes().front().get();
+        m_recipeTitle = recipe->Title();
+        auto mondays = std::make_unique<CSBMenu>();
+        mondays->SetRule(CMenuRule(0, 2, 0, 0));
+        mondays->SetMeal("Dinner");
+        mondays->AddRecipe("Dinner", *recipe);
+        m_doc.Menus().AddMenu(std::move(mondays));
+        auto third = std::make_unique<CSBMenu>();
+        third->SetRule(CMenuRule(3, 0, 3, 2005));
+        third->SetMeal("Lunch");
+        third->AddItemText("Lunch", "Garden Salad", "");
+        m_doc.Menus().AddMenu(std::move(third));
+        m_settings.m_menuDisplayStart = MenuDates::ToTime(MenuDates::Date{std::chrono::year(2005) / 3 / 1});
+        m_settings.m_menuDisplayDays = 7;
+        // Day tables, not a calendar, so every day's title is written.
+        m_settings.m_daysForCalendar = 0;
+    }
+
+    // What?, Where? and the Which days page, checked on the way.
+    void ChooseMenusTo(ExportWizard& wizard, const char* target) {
+        QPushButton* menus = Button(wizard, State::kWhatPage, "WIZ_MENU");
+        ASSERT_TRUE(menus->isEnabled());
+        QTest::mouseClick(menus, Qt::LeftButton);
+        QTest::mouseClick(Button(wizard, State::kWherePage, target), Qt::LeftButton);
+        ASSERT_EQ(ActivePage(wizard), State::kWhichDaysPage);
+        CExportWiz* days = wizard.Page(State::kWhichDaysPage);
+        EXPECT_EQ(days->findChild<QDateEdit*>("firstDay")->date(), QDate(2005, 3, 1));
+        EXPECT_EQ(days->findChild<QDateEdit*>("lastDay")->date(), QDate(2005, 3, 7));
+        days->findChild<QSpinBox*>("numberOfDays")->setValue(10);
+        EXPECT_EQ(days->findChild<QDateEdit*>("lastDay")->date(), QDate(2005, 3, 10));
+        wizard.Sheet().PressNext();
+    }
+
+    std::string m_recipeTitle;
+};
+
+TEST_F(CExportWizMenuTest, AWebExportOfMenusWritesThePlannedDays) {
+    RunExport([&](ExportWizard& wizard) {
+        ChooseMenusTo(wizard, "WIZ_WEB");
+        ASSERT_EQ(ActivePage(wizard), State::kHowHtmlPage);
+        CExportWiz* how = wizard.Page(State::kHowHtmlPage);
+        EXPECT_EQ(how->findChild<QLineEdit*>("title")->text(), "Savorbridge Menu");
+        EXPECT_FALSE(how->findChild<QRadioButton*>("below")->isEnabled()) << "no recipes are appended";
+        wizard.Sheet().PressNext();
+        const QString summary = wizard.Page(State::kFinishedPage)->Summary()->toPlainText();
+        EXPECT_TRUE(summary.contains("Show menu from Tuesday, March 01, 2005 for 10 days")) << summary.toStdString();
+        EXPECT_TRUE(wizard.Page(State::kFinishedPage)->PathEdit()->text().endsWith("/SavorbridgeMenu.html"));
+        Finish(wizard, m_mine / "SavorbridgeMenu.html");
+    });
+    const std::string page = AtomicFile::Read(m_mine / "SavorbridgeMenu.html");
+    for (const std::string& expected : {std::string("Thursday, March 03, 2005"), std::string("Garden Salad"),
+                                        std::string("Monday, March 07, 2005"), m_recipeTitle}) {
+        EXPECT_NE(page.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(page.find("Monday, March 14, 2005"), std::string::npos) << "the tenth day is the last";
+}
+
+TEST_F(CExportWizMenuTest, ATextExportOfMenusWithItsShoppingListWritesBoth) {
+    RunExport([&](ExportWizard& wizard) {
+        QTest::mouseClick(Button(wizard, State::kWhatPage, "WIZ_MENU"), Qt::LeftButton);
+        QTest::mouseClick(Button(wizard, State::kWherePage, "WIZ_TEXT"), Qt::LeftButton);
+        wizard.Page(State::kWhichDaysPage)->findChild<QCheckBox*>("menuShoppingList")->setChecked(true);
+        wizard.Sheet().PressNext();
+        ASSERT_EQ(ActivePage(wizard), State::kHowTextPage);
+        EXPECT_TRUE(wizard.Page(State::kHowTextPage)->findChild<QRadioButton*>("fixedWidth")->isEnabled());
+        QTest::mouseClick(Button(wizard, State::kHowTextPage, "FMT_TEXT"), Qt::LeftButton);
+        wizard.Sheet().PressNext();
+        Finish(wizard, m_mine / "SavorbridgeMenu.txt");
+    });
+    const std::string text = AtomicFile::Read(m_mine / "SavorbridgeMenu.txt");
+    EXPECT_NE(text.find("Thursday, March 03, 2005"), std::string::npos);
+    EXPECT_NE(text.find("Garden Salad"), std::string::npos);
+    EXPECT_NE(text.find("Shopping List"), std::string::npos);
 }
 
 } // namespace
