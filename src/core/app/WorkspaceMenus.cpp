@@ -76,6 +76,9 @@ bool WorkspaceMenus::MergeMenuFile(const std::filesystem::path& path) {
     return ReadMenuFile(path, Reading::MergingById);
 }
 
+// The current menus go only once the file has been read whole: when it
+// cannot be, they stay and are written at exit, an unreadable menu file of
+// the data folder kept aside first.
 bool WorkspaceMenus::ReplaceWithMenuFile(const std::filesystem::path& path) {
     List kept = std::move(m_menus);
     m_menus.clear();
@@ -84,6 +87,7 @@ bool WorkspaceMenus::ReplaceWithMenuFile(const std::filesystem::path& path) {
         m_menus = std::move(kept);
         m_menuCounters = counters;
         ResolveAllMenus();
+        m_menusModified = true;
         return false;
     }
     for (const auto& menu : kept) {
@@ -237,22 +241,6 @@ DataFile WorkspaceMenus::AsDataFile() {
 bool WorkspaceMenus::MergeAndSaveMenuFile(const std::filesystem::path& path) {
     const bool read = MergeMenuFile(path);
     return SaveMenuFileCopy(path) && read;
-}
-
-// The current menus go only once the file is known to be readable: when it is
-// not, they stay and are written there at exit, the unreadable file kept aside.
-bool WorkspaceMenus::ReplaceWithMenuFile(const std::filesystem::path& path) {
-    try {
-        MenuFile::Load(path);
-    } catch (const FileError&) {
-        m_damagedMenuFile = path;
-        m_menusModified = true;
-        m_files.ReportError(WorkspaceFiles::kCannotOpen, path);
-        return false;
-    }
-    DeleteAllMenus();
-    m_menusModified = false;
-    return LoadMenuFile(path);
 }
 
 std::optional<SyncPair> WorkspaceMenus::ReadFileCounters(const std::filesystem::path& path) const {

@@ -94,7 +94,6 @@ private:
     std::string MenuFileBytes(const std::filesystem::path& path) const;
     void SetAsideDamagedMenuFile(const std::filesystem::path& path);
     bool MergeAndSaveMenuFile(const std::filesystem::path& path);
-    bool ReplaceWithMenuFile(const std::filesystem::path& path);
 
     const CSettings& m_settings;
     const ObserverSlot& m_observer;
