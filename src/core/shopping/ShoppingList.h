@@ -39,6 +39,8 @@ public:
     explicit ShoppingList(const QuantityRules& rules);
 
     void SetObserver(ShoppingListObserver* observer) { m_observer = observer; }
+    // The rules the list adds amounts by, for a list that edits a copy of this one.
+    const QuantityRules& Rules() const { return m_rules; }
 
     const Rows& AllRows() const { return m_rows; }
     std::size_t RowCount() const { return m_rows.size(); }

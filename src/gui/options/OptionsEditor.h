@@ -49,6 +49,8 @@ private:
     OptionsPage SettingsPage();
     OptionsPage StartupPage();
     OptionsPage AppearancePage();
+    OptionsPage ShoppingPage();
+    OptionsPage InventoryPage();
     OptionsPage UnitsPage();
     void Commit();
     void MoveDataFolder(const std::string& folder);
