@@ -8,6 +8,7 @@
 #include "core/platform/UserPrompts.h"
 #include "core/settings/CSettings.h"
 #include "core/shopping/InventoryFile.h"
+#include "core/shopping/ListExport.h"
 #include "core/shopping/ShoppingListFile.h"
 
 #include <system_error>
@@ -89,6 +90,25 @@ void KitchenLists::InsertDefaultItems() {
     for (const ShoppingRow& row : m_default.AllRows()) {
         m_current.AddMergingRow(row);
     }
+}
+
+bool KitchenLists::ExportList(const ExportOptions& options) {
+    return Export([&] { ListExport(m_settings).ExportList(m_current, options); });
+}
+
+bool KitchenLists::ExportInventory(const ExportOptions& options) {
+    Inventory& inventory = GetInventory();
+    return Export([&] { ListExport(m_settings).ExportInventory(inventory, options); });
+}
+
+bool KitchenLists::Export(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const FileError& error) {
+        Report(kCannotCreate, error.Path());
+        return false;
+    }
+    return true;
 }
 
 bool KitchenLists::MergeListFile(ShoppingList& list, const std::filesystem::path& path) {

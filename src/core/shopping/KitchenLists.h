@@ -5,11 +5,13 @@
 #include "core/shopping/ShoppingList.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
 class CSettings;
+struct ExportOptions;
 class QuantityRules;
 class UserPrompts;
 
@@ -57,6 +59,11 @@ public:
     // Insert Default Items: the default list's rows merged into the current list.
     void InsertDefaultItems();
 
+    // The export wizard's files of the shopping list and the inventory; false,
+    // after telling the user, when the file could not be written.
+    bool ExportList(const ExportOptions& options);
+    bool ExportInventory(const ExportOptions& options);
+
     // The data folder moves to where these files already are. Merging adds
     // the file's rows (or categories and items) to the list and writes the
     // result there; opening gives up the list for the file's. A file that
@@ -78,6 +85,8 @@ private:
     template <typename File>
     std::optional<typename File::Contents> ReadSideFile(const std::filesystem::path& path);
     bool WriteFile(const std::filesystem::path& path, const std::string& bytes);
+    // Runs the export's writing; a file it could not write is named to the user.
+    bool Export(const std::function<void()>& write);
     void ReportDamaged(const std::filesystem::path& path);
     void Report(const char* text, const std::filesystem::path& path);
 

@@ -96,9 +96,10 @@ void CExportWiz::BuildWhat() {
                        {"WIZ_SHOP", "Shopping List"},
                        {"WIZ_INV", "Inventory"}}});
     ChoiceButton(State::Recipes)->setEnabled(!m_context.books.empty());
-    // Menus, the shopping list and the inventory arrive with their own
-    // windows; until then their choices say so instead of doing nothing.
-    for (const int later : {State::MenuData, State::ShoppingList, State::Inventory}) {
+    ChoiceButton(State::ShoppingList)->setEnabled(m_context.shoppingListHasRows);
+    // Menus arrive with their own windows; until then their choice says so
+    // instead of doing nothing.
+    for (const int later : {State::MenuData}) {
         ChoiceButton(later)->setEnabled(false);
         ChoiceButton(later)->setToolTip(kNotYetTip);
         ChoiceCaption(later)->setToolTip(kNotYetTip);

@@ -21,6 +21,8 @@ struct ExportWizardContext {
     ExportWizardState& state;
     std::vector<CRecipeBook*> books;
     UserPrompts& prompts;
+    // The shopping list can be exported only while it has rows.
+    bool shoppingListHasRows = false;
 };
 
 // A page of the export wizard. The template id decides which page it is;
