@@ -1,6 +1,7 @@
 // Reading and writing the shopping lists and the inventory in the data folder, keeping damaged files aside.
 #include "core/shopping/KitchenLists.h"
 
+#include "core/nutrition/Database.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/DamagedFile.h"
 #include "core/platform/MessageText.h"
@@ -8,13 +9,18 @@
 #include "core/platform/UserPrompts.h"
 #include "core/settings/CSettings.h"
 #include "core/shopping/InventoryFile.h"
+#include "core/shopping/LinkedFoodCells.h"
 #include "core/shopping/ListExport.h"
 #include "core/shopping/ShoppingListFile.h"
 
 #include <system_error>
 
 KitchenLists::KitchenLists(const CSettings& settings, UserPrompts& prompts, const QuantityRules& rules)
-    : m_settings(settings), m_prompts(prompts), m_current(rules), m_default(rules) {}
+    : m_settings(settings), m_prompts(prompts), m_current(rules), m_default(rules) {
+    m_current.SetFoodCells([&settings](ShoppingRow& row, std::int32_t link) {
+        LinkedFoodCells::Fill(row, link, settings, Nutrient::Database::Global());
+    });
+}
 
 std::filesystem::path KitchenLists::ShoppingListPath() const {
     return std::filesystem::path(m_settings.m_dataStoragePath) / ShoppingListFile::kCurrentListName;
