@@ -28,6 +28,7 @@ bool Inventory::ApplyCategories(const std::vector<CategoryEdit>& edits) {
     if (!changed) {
         return false;
     }
+    const CInvCat* shown = ShowsAll() ? nullptr : m_categories[static_cast<std::size_t>(m_currentCategory)].get();
     Categories edited;
     for (const CategoryEdit& edit : edits) {
         const auto found = std::find_if(m_categories.begin(), m_categories.end(), [&](const auto& category) {
@@ -38,8 +39,21 @@ bool Inventory::ApplyCategories(const std::vector<CategoryEdit>& edits) {
         edited.push_back(std::move(category));
     }
     m_categories = std::move(edited);
+    FollowShownCategory(shown);
     SetModified();
     return true;
+}
+
+// The view goes on showing the category it showed, wherever the edit moved
+// it; "All" stays "All", and a category that went leaves the first shown.
+void Inventory::FollowShownCategory(const CInvCat* shown) {
+    if (shown == nullptr) {
+        m_currentCategory = static_cast<std::int32_t>(m_categories.size());
+        return;
+    }
+    const auto found = std::find_if(m_categories.begin(), m_categories.end(),
+                                    [&](const auto& category) { return category.get() == shown; });
+    m_currentCategory = found != m_categories.end() ? static_cast<std::int32_t>(found - m_categories.begin()) : 0;
 }
 
 void Inventory::SetOptions(const InventoryOptions& options) {

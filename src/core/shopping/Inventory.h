@@ -70,6 +70,7 @@ public:
 
 private:
     CInvCat* FindCategoryNoCase(std::string_view name) const;
+    void FollowShownCategory(const CInvCat* shown);
 
     Categories m_categories;
     std::int32_t m_currentCategory = 0;

@@ -1,6 +1,7 @@
 // Reading and writing the shopping lists and the inventory in the data folder, keeping damaged files aside.
 #include "core/shopping/KitchenLists.h"
 
+#include "core/nutrition/Database.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/DamagedFile.h"
 #include "core/platform/MessageText.h"
@@ -8,12 +9,18 @@
 #include "core/platform/UserPrompts.h"
 #include "core/settings/CSettings.h"
 #include "core/shopping/InventoryFile.h"
+#include "core/shopping/LinkedFoodCells.h"
+#include "core/shopping/ListExport.h"
 #include "core/shopping/ShoppingListFile.h"
 
 #include <system_error>
 
 KitchenLists::KitchenLists(const CSettings& settings, UserPrompts& prompts, const QuantityRules& rules)
-    : m_settings(settings), m_prompts(prompts), m_current(rules), m_default(rules) {}
+    : m_settings(settings), m_prompts(prompts), m_current(rules), m_default(rules) {
+    m_current.SetFoodCells([&settings](ShoppingRow& row, std::int32_t link) {
+        LinkedFoodCells::Fill(row, link, settings, Nutrient::Database::Global());
+    });
+}
 
 std::filesystem::path KitchenLists::ShoppingListPath() const {
     return std::filesystem::path(m_settings.m_dataStoragePath) / ShoppingListFile::kCurrentListName;
@@ -37,11 +44,22 @@ Inventory& KitchenLists::GetInventory() {
 }
 
 void KitchenLists::LoadShoppingList() {
+    m_currentLoaded = true;
     ReadList(m_current, ShoppingListPath());
 }
 
 void KitchenLists::LoadDefaultList() {
+    m_defaultLoaded = true;
     ReadList(m_default, DefaultListPath());
+}
+
+void KitchenLists::EnsureListsLoaded() {
+    if (!m_currentLoaded) {
+        LoadShoppingList();
+    }
+    if (!m_defaultLoaded) {
+        LoadDefaultList();
+    }
 }
 
 bool KitchenLists::SaveShoppingList() {
@@ -56,9 +74,12 @@ bool KitchenLists::SaveInventory() {
     if (!m_inventoryLoaded || !m_inventory.Modified()) {
         return true;
     }
-    const bool written =
-        WriteFile(InventoryPath(), InventoryFile::ToBytes(m_inventory.Sync(), m_inventory.AllCategories(),
-                                                          m_inventory.CurrentCategory(), m_inventory.Options()));
+    return WriteInventory(InventoryPath());
+}
+
+bool KitchenLists::WriteInventory(const std::filesystem::path& path) {
+    const bool written = WriteFile(path, InventoryFile::ToBytes(m_inventory.Sync(), m_inventory.AllCategories(),
+                                                                m_inventory.CurrentCategory(), m_inventory.Options()));
     if (written) {
         m_inventory.ClearModified();
     }
@@ -77,10 +98,79 @@ void KitchenLists::InsertDefaultItems() {
     }
 }
 
-void KitchenLists::ReadList(ShoppingList& list, const std::filesystem::path& path) {
+bool KitchenLists::ExportList(const ExportOptions& options) {
+    return Export([&] { ListExport(m_settings).ExportList(m_current, options); });
+}
+
+bool KitchenLists::ExportInventory(const ExportOptions& options) {
+    Inventory& inventory = GetInventory();
+    return Export([&] { ListExport(m_settings).ExportInventory(inventory, options); });
+}
+
+bool KitchenLists::Export(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const FileError& error) {
+        Report(kCannotCreate, error.Path());
+        return false;
+    }
+    return true;
+}
+
+bool KitchenLists::MergeListFile(ShoppingList& list, const std::filesystem::path& path) {
+    auto contents = ReadSideFile<ShoppingListFile>(path);
+    if (contents) {
+        for (const auto& stored : contents->rows) {
+            list.AddMergingRow(stored.row);
+        }
+        if (contents->damaged) {
+            ReportDamaged(path);
+        }
+    } else {
+        m_damagedFiles.insert(path);
+    }
+    return WriteList(list, path, Writing::Always) && contents.has_value();
+}
+
+bool KitchenLists::OpenListFile(ShoppingList& list, const std::filesystem::path& path) {
+    if (ReadList(list, path)) {
+        return true;
+    }
+    m_damagedFiles.insert(path);
+    WriteList(list, path, Writing::Always);
+    return false;
+}
+
+bool KitchenLists::MergeInventoryFile(const std::filesystem::path& path) {
+    Inventory& inventory = GetInventory();
+    auto contents = ReadSideFile<InventoryFile>(path);
+    if (contents) {
+        inventory.Read(std::move(contents->categories), Inventory::Reading::AddingUnique);
+        if (contents->damaged) {
+            ReportDamaged(path);
+        }
+    } else {
+        m_damagedFiles.insert(path);
+    }
+    return WriteInventory(path) && contents.has_value();
+}
+
+bool KitchenLists::OpenInventoryFile(const std::filesystem::path& path) {
+    GetInventory();
+    if (ReadInventory(path)) {
+        m_inventory.EnsureDefaultCategories();
+        return true;
+    }
+    m_damagedFiles.insert(path);
+    WriteInventory(path);
+    return false;
+}
+
+bool KitchenLists::ReadList(ShoppingList& list, const std::filesystem::path& path) {
+    std::error_code error;
     auto contents = ReadSideFile<ShoppingListFile>(path);
     if (!contents) {
-        return;
+        return !std::filesystem::exists(path, error);
     }
     ShoppingList::Rows rows;
     rows.reserve(contents->rows.size());
@@ -91,6 +181,7 @@ void KitchenLists::ReadList(ShoppingList& list, const std::filesystem::path& pat
     if (contents->damaged) {
         ReportDamaged(path);
     }
+    return true;
 }
 
 bool KitchenLists::WriteList(ShoppingList& list, const std::filesystem::path& path, Writing writing) {
@@ -104,10 +195,11 @@ bool KitchenLists::WriteList(ShoppingList& list, const std::filesystem::path& pa
     return true;
 }
 
-void KitchenLists::ReadInventory(const std::filesystem::path& path) {
+bool KitchenLists::ReadInventory(const std::filesystem::path& path) {
+    std::error_code error;
     auto contents = ReadSideFile<InventoryFile>(path);
     if (!contents) {
-        return;
+        return !std::filesystem::exists(path, error);
     }
     m_inventory.Read(std::move(contents->categories), Inventory::Reading::Replacing);
     if (contents->header.hasCounters) {
@@ -119,6 +211,7 @@ void KitchenLists::ReadInventory(const std::filesystem::path& path) {
     if (contents->damaged) {
         ReportDamaged(path);
     }
+    return true;
 }
 
 // A missing file is no error; a foreign one is named to the user and kept

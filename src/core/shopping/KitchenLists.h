@@ -5,11 +5,13 @@
 #include "core/shopping/ShoppingList.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
 class CSettings;
+struct ExportOptions;
 class QuantityRules;
 class UserPrompts;
 
@@ -43,6 +45,8 @@ public:
     // A missing file is an empty list, not an error.
     void LoadShoppingList();
     void LoadDefaultList();
+    // Each list read from its file unless it was read before.
+    void EnsureListsLoaded();
     // The current list is written only when it changed; false when it could not be.
     bool SaveShoppingList();
     // The default list is written whenever asked: the Options dialog was accepted.
@@ -55,15 +59,34 @@ public:
     // Insert Default Items: the default list's rows merged into the current list.
     void InsertDefaultItems();
 
+    // The export wizard's files of the shopping list and the inventory; false,
+    // after telling the user, when the file could not be written.
+    bool ExportList(const ExportOptions& options);
+    bool ExportInventory(const ExportOptions& options);
+
+    // The data folder moves to where these files already are. Merging adds
+    // the file's rows (or categories and items) to the list and writes the
+    // result there; opening gives up the list for the file's. A file that
+    // cannot be read is named to the user and kept beside its place, and the
+    // list, unchanged, is written there instead: nothing is lost. False then.
+    bool MergeListFile(ShoppingList& list, const std::filesystem::path& path);
+    bool OpenListFile(ShoppingList& list, const std::filesystem::path& path);
+    bool MergeInventoryFile(const std::filesystem::path& path);
+    bool OpenInventoryFile(const std::filesystem::path& path);
+
 private:
     enum class Writing { WhenModified, Always };
 
-    void ReadList(ShoppingList& list, const std::filesystem::path& path);
+    // False when the file is there but could not be read.
+    bool ReadList(ShoppingList& list, const std::filesystem::path& path);
     bool WriteList(ShoppingList& list, const std::filesystem::path& path, Writing writing);
-    void ReadInventory(const std::filesystem::path& path);
+    bool ReadInventory(const std::filesystem::path& path);
+    bool WriteInventory(const std::filesystem::path& path);
     template <typename File>
     std::optional<typename File::Contents> ReadSideFile(const std::filesystem::path& path);
     bool WriteFile(const std::filesystem::path& path, const std::string& bytes);
+    // Runs the export's writing; a file it could not write is named to the user.
+    bool Export(const std::function<void()>& write);
     void ReportDamaged(const std::filesystem::path& path);
     void Report(const char* text, const std::filesystem::path& path);
 
@@ -73,6 +96,8 @@ private:
     ShoppingList m_default;
     Inventory m_inventory;
     bool m_inventoryLoaded = false;
+    bool m_currentLoaded = false;
+    bool m_defaultLoaded = false;
     // Files that could not be read whole: each is moved aside before it is written.
     std::set<std::filesystem::path> m_damagedFiles;
 };

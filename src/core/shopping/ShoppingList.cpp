@@ -190,6 +190,9 @@ void ShoppingList::AppendIngredient(const CIngredient& ingredient, std::string n
     ShoppingRow row;
     row.cells[ShoppingRow::Amount] = TrimSpace(scaled.Amount() + " " + scaled.Unit());
     row.cells[ShoppingRow::Item] = std::move(name);
+    if (ingredient.Link() != 0 && m_foodCells) {
+        m_foodCells(row, ingredient.Link());
+    }
     AppendIndexed(std::move(row));
 }
 

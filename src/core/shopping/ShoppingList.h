@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -38,7 +40,14 @@ public:
 
     explicit ShoppingList(const QuantityRules& rules);
 
+    // Fills the other cells of a row newly made from an ingredient linked to
+    // a food (the link's number given).
+    using FoodCells = std::function<void(ShoppingRow& row, std::int32_t link)>;
+
     void SetObserver(ShoppingListObserver* observer) { m_observer = observer; }
+    void SetFoodCells(FoodCells fill) { m_foodCells = std::move(fill); }
+    // The rules the list adds amounts by, for a list that edits a copy of this one.
+    const QuantityRules& Rules() const { return m_rules; }
 
     const Rows& AllRows() const { return m_rows; }
     std::size_t RowCount() const { return m_rows.size(); }
@@ -99,6 +108,7 @@ private:
 
     const QuantityRules& m_rules;
     ShoppingListObserver* m_observer = nullptr;
+    FoodCells m_foodCells;
     Rows m_rows;
     bool m_modified = false;
     // The rows of each item, by its name in lower case: adding a book of

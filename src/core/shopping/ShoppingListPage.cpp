@@ -15,8 +15,10 @@ ColorRef SetColor(ColorRef color) {
     return color == kUnusedColor ? kNoColor : color;
 }
 
+} // namespace
+
 // The styles hold page objects, which are not copied: they are filled in place.
-void FillTableStyles(GridHtmlStyles& styles, const CSettings& settings) {
+void ShoppingListPage::FillTableStyles(GridHtmlStyles& styles, const CSettings& settings) {
     const CTextStyle& header = settings.TextStyle(CSettings::ShoppingListHeader);
     const CTextStyle& item = settings.TextStyle(CSettings::ShoppingListItem);
     HtmlStyle::Apply(styles.m_headerText, header, false);
@@ -26,8 +28,6 @@ void FillTableStyles(GridHtmlStyles& styles, const CSettings& settings) {
     styles.m_oddRowColor = SetColor(item.Color1);
     styles.m_evenRowColor = SetColor(item.Color2);
 }
-
-} // namespace
 
 std::unique_ptr<CHtmlWriter> ShoppingListPage::Build(const ShoppingList& list, const CSettings& settings) {
     auto page = std::make_unique<CHtmlWriter>();

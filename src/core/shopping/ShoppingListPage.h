@@ -6,6 +6,7 @@
 class CHObj;
 class CHtmlWriter;
 class CSettings;
+struct GridHtmlStyles;
 class ShoppingList;
 
 // The shopping list as the display view shows and prints it: the title
@@ -18,4 +19,6 @@ public:
     static std::unique_ptr<CHtmlWriter> Build(const ShoppingList& list, const CSettings& settings);
     // The title and the table added to a page being built.
     static void AddTo(CHObj& page, const ShoppingList& list, const CSettings& settings);
+    // The look of a list's table in the shopping-list header and item styles.
+    static void FillTableStyles(GridHtmlStyles& styles, const CSettings& settings);
 };

@@ -186,7 +186,8 @@ void CSavorbridgeDoc::OnExport() {
     for (const auto& book : Books().All()) {
         books.push_back(book.get());
     }
-    ExportWizardContext context{*m_exportState, books, Prompts(), !Menus().All().empty()};
+    Lists().EnsureListsLoaded();
+    ExportWizardContext context{*m_exportState, books, Prompts(), !Menus().All().empty(), !Lists().Current().Empty()};
     ExportWizard wizard(context, *m_profile, m_dialogParent);
     const bool finished =
         m_exportWizardRunner ? m_exportWizardRunner(wizard) : wizard.Sheet().exec() == QDialog::Accepted;
@@ -194,11 +195,21 @@ void CSavorbridgeDoc::OnExport() {
         return;
     }
     const ExportOptions options = m_exportState->Options(m_exportState->path);
-    const bool written = m_exportState->dataKind == ExportWizardState::MenuData
-                             ? ExportMenus(options, m_exportState->MenuRequest())
-                             : Books().ExportRecipes(books, options);
-    if (written && Settings().m_showAfterExport != 0) {
+    if (ExportChosenData(books, options) && Settings().m_showAfterExport != 0) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(options.path)));
+    }
+}
+
+bool CSavorbridgeDoc::ExportChosenData(const std::vector<CRecipeBook*>& books, const ExportOptions& options) {
+    switch (m_exportState->dataKind) {
+    case ExportWizardState::ShoppingList:
+        return Lists().ExportList(options);
+    case ExportWizardState::Inventory:
+        return Lists().ExportInventory(options);
+    case ExportWizardState::MenuData:
+        return ExportMenus(options, m_exportState->MenuRequest());
+    default:
+        return Books().ExportRecipes(books, options);
     }
 }
 

@@ -159,6 +159,8 @@ private:
     static void PutOnClipboard(const std::string& text);
     CRecipeBook* BookForNewItems() const;
     std::function<int(QDialog&)> ImportDialogRunner() const;
+    // The wizard's data written where it chose; false when nothing was written.
+    bool ExportChosenData(const std::vector<CRecipeBook*>& books, const ExportOptions& options);
     CRecipeChapter* ChapterForNewItems(const CRecipeBook& book) const;
     void RunSheet(const std::function<int(RecipeSheets&)>& open);
     CRecipeChapter* ShownChapter() const;

@@ -3,6 +3,15 @@
 
 #include "gui/dialogs/DialogSupport.h"
 
+#include <QPushButton>
+
+namespace {
+
+constexpr int kDeleteTip = 549;
+constexpr int kInsertTip = 550;
+
+} // namespace
+
 CGenericPP::CGenericPP(int templateId, QWidget* parent)
     : QWidget(parent), m_support(new DialogSupport(this, templateId, nullptr)) {}
 
@@ -20,6 +29,20 @@ void CGenericPP::SetToolTip(QWidget* control, const QString& text) {
 
 void CGenericPP::SetToolTip(QWidget* control, int stringId) {
     m_support->SetToolTip(control, stringId);
+}
+
+QPushButton* CGenericPP::NewButton(const char* name, const QString& text) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    SetToolTip(button, kInsertTip);
+    return button;
+}
+
+QPushButton* CGenericPP::DeleteButton(const char* name, const QString& text) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    SetToolTip(button, kDeleteTip);
+    return button;
 }
 
 void CGenericPP::ShowQuickHelp(const QString& text, QPoint screenPoint, int width) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class CGenericPS;
+class QPushButton;
 class DialogSupport;
 
 // The base of every property page: a page of a CGenericPS whose controls
@@ -21,6 +22,11 @@ public:
     void SetToolTip(QWidget* control, const QString& text);
     void SetToolTip(QWidget* control, int stringId);
     void ShowQuickHelp(const QString& text, QPoint screenPoint, int width);
+
+    // The NEW and DELETE buttons of a list on a page, named for finding them
+    // and with their tooltips, strings 550 "Insert" and 549 "Delete".
+    QPushButton* NewButton(const char* name, const QString& text);
+    QPushButton* DeleteButton(const char* name, const QString& text);
 
     // Called when the user presses OK or Apply; false keeps the sheet open.
     virtual bool OnApply() { return true; }

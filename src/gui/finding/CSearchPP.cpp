@@ -5,6 +5,7 @@
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"
 #include "core/settings/CSettings.h"
+#include "core/shopping/KitchenLists.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/controls/CProgressBar.h"
 #include "gui/finding/IngredientCheckModel.h"
@@ -214,6 +215,10 @@ void CSearchPP::RunSearch() {
 
 void CSearchPP::RunWhatCanIMake() {
     HaveList have = HaveList::WithStaples();
+    // The kitchen's stock counts as on hand when the inventory's options say so.
+    for (const std::string& name : m_doc.Lists().GetInventory().InventoryNamesOnHand()) {
+        have.Add(name);
+    }
     if (m_useList->isChecked()) {
         for (const std::string& name : m_checks->CheckedNames()) {
             have.Add(name);

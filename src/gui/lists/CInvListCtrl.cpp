@@ -92,15 +92,23 @@ CInvItem* CInvListCtrl::ItemAt(int row) const {
     if (row < 0 || row >= GetRowCount()) {
         return nullptr;
     }
-    const Place& place = m_places.at(static_cast<std::size_t>(GetItemData(row)));
-    return place.index < place.category->Items().size() ? &place.category->Items()[place.index] : nullptr;
+    CInvCat* category = CategoryAt(row);
+    const std::size_t index = m_places.at(static_cast<std::size_t>(GetItemData(row))).index;
+    return category != nullptr && index < category->Items().size() ? &category->Items()[index] : nullptr;
 }
 
+// The Options dialog can delete categories, and moving the data folder can
+// replace the whole inventory, before the view is filled again (a question
+// in between lets the grid paint): a row whose category went has none.
 CInvCat* CInvListCtrl::CategoryAt(int row) const {
     if (row < 0 || row >= GetRowCount()) {
         return nullptr;
     }
-    return m_places.at(static_cast<std::size_t>(GetItemData(row))).category;
+    CInvCat* category = m_places.at(static_cast<std::size_t>(GetItemData(row))).category;
+    const auto& categories = m_inventory.AllCategories();
+    const bool present =
+        std::any_of(categories.begin(), categories.end(), [&](const auto& kept) { return kept.get() == category; });
+    return present ? category : nullptr;
 }
 
 int CInvListCtrl::RowOf(const CInvItem* item) const {
@@ -132,12 +140,16 @@ void CInvListCtrl::OnSortedColumn(int /*column*/) {
     std::vector<std::pair<CInvCat*, std::vector<CInvItem>>> sorted;
     for (int row = 0; row < GetRowCount(); ++row) {
         CInvCat* category = CategoryAt(row);
+        const CInvItem* item = ItemAt(row);
+        if (item == nullptr) {
+            continue;
+        }
         auto found =
             std::find_if(sorted.begin(), sorted.end(), [&](const auto& entry) { return entry.first == category; });
         if (found == sorted.end()) {
             found = sorted.insert(sorted.end(), {category, {}});
         }
-        found->second.push_back(*ItemAt(row));
+        found->second.push_back(*item);
     }
     for (auto& [category, items] : sorted) {
         category->Items() = std::move(items);

@@ -50,6 +50,9 @@ CInventoryView::CInventoryView(CSavorbridgeDoc& doc, QWidget* parent)
     connect(m_grid, &CGridEx::deleteRequested, this, &CInventoryView::DeleteSelected);
     connect(m_grid, &QWidget::customContextMenuRequested, this, &CInventoryView::ShowContextMenu);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CInventoryView::UpdateButtons);
+    // The Options dialog renames, adds and deletes categories and changes the
+    // columns and the low-stock colour.
+    connect(&m_doc, &CSavorbridgeDoc::settingsChanged, this, &CInventoryView::RefillCategories);
     RefillCategories();
     UpdateButtons();
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kDeleteTip = 549;
-constexpr int kInsertTip = 550;
 constexpr int kBrowseTip = 556;
 constexpr const char* kBookFilter = "Recipe Book (.rcp) (*.rcp)";
 constexpr const char* kChooseBook = "Add a Recipe Book";
@@ -33,14 +31,12 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 COptionsStartup::COptionsStartup(UserPrompts& prompts, QWidget* parent)
     : CGenericPP(kTemplateId, parent), m_prompts(prompts),
       m_openBooks(new QCheckBox(tr("&Open the following Recipe Books:"), this)), m_books(new QListWidget(this)),
-      m_new(Button(this, "newBook", tr("New"))), m_delete(Button(this, "deleteBook", tr("Delete"))),
+      m_new(NewButton("newBook", tr("New"))), m_delete(DeleteButton("deleteBook", tr("Delete"))),
       m_dataFolder(new QLineEdit(this)) {
     setObjectName("startupPage");
     m_openBooks->setObjectName("openBooks");
     m_books->setObjectName("books");
     m_dataFolder->setObjectName("dataFolder");
-    SetToolTip(m_new, kInsertTip);
-    SetToolTip(m_delete, kDeleteTip);
     auto* browse = Button(this, "browse", tr("Browse..."));
     SetToolTip(browse, kBrowseTip);
 

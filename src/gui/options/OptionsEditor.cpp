@@ -2,10 +2,13 @@
 #include "gui/options/OptionsEditor.h"
 
 #include "core/app/DataFolderMove.h"
+#include "core/app/KitchenDataFiles.h"
 #include "core/app/UpgradeCheck.h"
 #include "core/platform/Profile.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/dialogs/CDataExistsDlg.h"
+#include "gui/lists/COptionsInventory.h"
+#include "gui/lists/COptionsShoppingPP.h"
 #include "gui/menus/COptionsMenu.h"
 #include "gui/options/COptionsAppearancePP.h"
 #include "gui/options/COptionsDlg.h"
@@ -26,6 +29,9 @@ OptionsEditor::OptionsEditor(CSavorbridgeDoc& doc, Profile& profile, QWidget* pa
     if (!m_runner) {
         m_runner = [](QDialog& dialog) { return dialog.exec(); };
     }
+    for (DataFile& file : KitchenDataFiles::Describe(doc.Lists())) {
+        AddDataFile(std::move(file));
+    }
     // The pages in the order the list shows them. The pages of the other
     // parts join with one line each at their places:
     m_dialog->AddPage(SettingsPage());
@@ -33,7 +39,8 @@ OptionsEditor::OptionsEditor(CSavorbridgeDoc& doc, Profile& profile, QWidget* pa
     // "Nutrients" (COptionsNutrientPP) and "Equations" (COptionsEquationsPP) go here.
     m_dialog->AddPage(AppearancePage());
     m_dialog->AddPage(MenuDisplayPage());
-    // "Shopping" (COptionsShoppingPP) and "Inventory" (COptionsInventory) go here.
+    m_dialog->AddPage(ShoppingPage());
+    m_dialog->AddPage(InventoryPage());
     m_dialog->AddPage(UnitsPage());
 }
 
@@ -78,6 +85,36 @@ OptionsPage OptionsEditor::MenuDisplayPage() {
     auto* page = new COptionsMenu(m_doc.Menus().All(), m_doc.Prompts());
     return {"Menu Display", page, [this, page] { page->Load(m_values); }, [page] { return page->Validate(); },
             [this, page] { page->Apply(m_values); }};
+}
+
+// The default list is read when the dialog opens, and written whenever OK
+// is pressed.
+OptionsPage OptionsEditor::ShoppingPage() {
+    KitchenLists& lists = m_doc.Lists();
+    auto* page = new COptionsShoppingPP(lists.Default().Rules(), m_doc.Settings());
+    return {"Shopping",
+            page,
+            [&lists, page] {
+                lists.EnsureListsLoaded();
+                page->Load(lists.Default());
+            },
+            {},
+            [&lists, page] {
+                page->Apply(lists.Default());
+                lists.SaveDefaultList();
+            }};
+}
+
+// The inventory's options live in its own file, so they go straight to the
+// inventory, like its categories: Apply runs only once every page accepted.
+OptionsPage OptionsEditor::InventoryPage() {
+    KitchenLists& lists = m_doc.Lists();
+    auto* page = new COptionsInventory;
+    return {"Inventory",
+            page,
+            [&lists, page] { page->Load(lists.GetInventory()); },
+            {},
+            [&lists, page] { page->Apply(lists.GetInventory()); }};
 }
 
 // The unit choices go straight to the unit tables: Apply runs only once every

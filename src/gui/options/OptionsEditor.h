@@ -50,6 +50,8 @@ private:
     OptionsPage StartupPage();
     OptionsPage AppearancePage();
     OptionsPage MenuDisplayPage();
+    OptionsPage ShoppingPage();
+    OptionsPage InventoryPage();
     OptionsPage UnitsPage();
     void Commit();
     void MoveDataFolder(const std::string& folder);

@@ -102,13 +102,7 @@ void CExportWiz::BuildWhat() {
                        {"WIZ_INV", "Inventory"}}});
     ChoiceButton(State::Recipes)->setEnabled(!m_context.books.empty());
     ChoiceButton(State::MenuData)->setEnabled(m_context.menusExist);
-    // The shopping list and the inventory arrive with their own windows;
-    // until then their choices say so instead of doing nothing.
-    for (const int later : {State::ShoppingList, State::Inventory}) {
-        ChoiceButton(later)->setEnabled(false);
-        ChoiceButton(later)->setToolTip(kNotYetTip);
-        ChoiceCaption(later)->setToolTip(kNotYetTip);
-    }
+    ChoiceButton(State::ShoppingList)->setEnabled(m_context.shoppingListHasRows);
     connect(this, &CWizardPage::choiceMade, this, &CExportWiz::Choose);
 }
 

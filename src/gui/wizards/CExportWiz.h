@@ -24,6 +24,8 @@ struct ExportWizardContext {
     UserPrompts& prompts;
     // Menu Planning can be chosen only when there are menus.
     bool menusExist = false;
+    // The shopping list can be exported only while it has rows.
+    bool shoppingListHasRows = false;
 };
 
 // A page of the export wizard. The template id decides which page it is;

@@ -134,6 +134,32 @@ TEST_F(InventoryTest, AppliesEditedCategoriesKeepingTheItemsOfThoseKept) {
     EXPECT_TRUE(inventory.Category(2).Items().empty());
 }
 
+TEST(InventoryCategories, TheViewKeepsShowingItsCategoryWhereverTheEditMovedIt) {
+    // Each entry: a name and the index of the category it was (-1: a new one).
+    using Edits = std::vector<std::pair<const char*, int>>;
+    const struct {
+        std::int32_t shownBefore;
+        Edits edits;
+        std::int32_t shownAfter;
+    } cases[] = {
+        {2, {{"Tins", 2}, {"Larder", 0}}, 0},
+        {1, {{"Larder", 0}, {"Tins", 2}}, 0},
+        {0, {{"Tins", 2}, {"Larder", 0}}, 1},
+        {4, {{"Larder", 0}, {"Tins", 2}, {"New", -1}}, 3},
+    };
+    for (const auto& c : cases) {
+        Inventory inventory;
+        inventory.EnsureDefaultCategories();
+        std::vector<Inventory::CategoryEdit> edits;
+        for (const auto& [name, was] : c.edits) {
+            edits.push_back({name, was < 0 ? nullptr : &inventory.Category(static_cast<std::size_t>(was))});
+        }
+        inventory.SetCurrentCategory(c.shownBefore);
+        ASSERT_TRUE(inventory.ApplyCategories(edits));
+        EXPECT_EQ(inventory.CurrentCategory(), c.shownAfter) << c.shownBefore;
+    }
+}
+
 TEST_F(InventoryTest, ReadingUniqueTwiceDoesNotDuplicateItems) {
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<std::unique_ptr<CInvCat>> read;

@@ -2,6 +2,7 @@
 #include "core/commands/CommandIds.h"
 #include "core/model/CRecipeBook.h"
 #include "core/settings/CSettings.h"
+#include "core/shopping/KitchenLists.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/finding/CFavoritesPP.h"
 #include "gui/finding/CSearchPP.h"
@@ -180,6 +181,31 @@ TEST_F(FindingPagesTest, WhatCanIMakeTakesTheCheckedIngredientsAndKeepsTheChecks
     checks.setData(checks.index(rowOf("lamb")), Qt::Checked, Qt::CheckStateRole);
     QTest::mouseClick(&Child<QPushButton>("goButton"), Qt::LeftButton);
     EXPECT_EQ(Shown(Search().Results()).size(), 2) << "with the lamb checked the stew can be made too";
+}
+
+TEST_F(FindingPagesTest, WhatCanIMakeCountsTheInventoryOnHandWhenItsOptionsSaySo) {
+    const struct {
+        int lambOnHand;
+        bool useInventory;
+        QStringList made;
+    } cases[] = {
+        {1, true, {"Lamb Stew", "Carrot Soup"}},
+        {0, true, {"Carrot Soup"}},
+        {2, false, {"Carrot Soup"}},
+    };
+    Inventory& inventory = m_doc.Lists().GetInventory();
+    CInvItem& lamb = inventory.Category(0).AddItem({"Lamb", 0, 2, "", "", "", ""});
+    for (const auto& c : cases) {
+        lamb.onHand = c.lambOnHand;
+        InventoryOptions options = inventory.Options();
+        options.useForWhatCanIMake = c.useInventory;
+        inventory.SetOptions(options);
+        ASSERT_TRUE(m_view->OnCommand(CommandId::kWhatCanIMake));
+        Child<QCheckBox>("useIngredientList").setChecked(false);
+        Child<QLineEdit>("haveEdit").setText("carrots");
+        QTest::mouseClick(&Child<QPushButton>("goButton"), Qt::LeftButton);
+        EXPECT_EQ(Shown(Search().Results()), c.made) << c.lambOnHand << c.useInventory;
+    }
 }
 
 TEST_F(FindingPagesTest, AddToFavoritesMarksTheRecipeAndItsBookOnce) {

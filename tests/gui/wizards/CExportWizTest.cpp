@@ -151,11 +151,8 @@ TEST_F(CExportWizTest, WhichPageStartsWithTheOneBookCheckedAndOffersNextOnlyWhil
 
 TEST_F(CExportWizTest, ChoicesNotBuiltYetAreDisabledAndSaySo) {
     RunExport([&](ExportWizard& wizard) {
-        for (const auto& [page, name] :
-             std::initializer_list<std::pair<int, const char*>>{{State::kWhatPage, "WIZ_SHOP"},
-                                                                {State::kWhatPage, "WIZ_INV"},
-                                                                {State::kWherePage, "WIZ_PALM"},
-                                                                {State::kWherePage, "WIZ_PPC"}}) {
+        for (const auto& [page, name] : std::initializer_list<std::pair<int, const char*>>{
+                 {State::kWherePage, "WIZ_PALM"}, {State::kWherePage, "WIZ_PPC"}}) {
             QPushButton* button = Button(wizard, page, name);
             ASSERT_NE(button, nullptr) << name;
             EXPECT_FALSE(button->isEnabled()) << name;
@@ -165,6 +162,55 @@ TEST_F(CExportWizTest, ChoicesNotBuiltYetAreDisabledAndSaySo) {
         EXPECT_FALSE(Button(wizard, State::kWhatPage, "WIZ_MENU")->isEnabled()) << "there is no menu to export";
         wizard.Sheet().reject();
     });
+}
+
+TEST_F(CExportWizTest, TheShoppingListIsOfferedWhileItHasRowsAndTheInventoryAlways) {
+    m_settings.m_dataStoragePath = m_cli.Path().string();
+    for (const bool hasRows : {false, true}) {
+        if (hasRows) {
+            m_doc.Lists().Current().AddItem("1", "Bread");
+        }
+        RunExport([&](ExportWizard& wizard) {
+            EXPECT_EQ(Button(wizard, State::kWhatPage, "WIZ_SHOP")->isEnabled(), hasRows);
+            EXPECT_TRUE(Button(wizard, State::kWhatPage, "WIZ_INV")->isEnabled());
+            wizard.Sheet().reject();
+        });
+    }
+}
+
+TEST_F(CExportWizTest, TheShoppingListGoesToTheWebAndTheInventoryToCommaSeparatedText) {
+    m_settings.m_dataStoragePath = m_cli.Path().string();
+    m_doc.Lists().EnsureListsLoaded();
+    m_doc.Lists().Current().AddItem("2 lb", "Apples");
+    m_doc.Lists().GetInventory().Category(0).AddItem({"Rice", 3, 4, "", "7", "", ""});
+    RunExport([&](ExportWizard& wizard) {
+        QTest::mouseClick(Button(wizard, State::kWhatPage, "WIZ_SHOP"), Qt::LeftButton);
+        QTest::mouseClick(Button(wizard, State::kWherePage, "WIZ_WEB"), Qt::LeftButton);
+        EXPECT_TRUE(wizard.Page(State::kFinishedPage)->PathEdit()->text().endsWith("/SavorbridgeShoppingList.html"));
+        Finish(wizard, m_mine / "list.html");
+    });
+    const std::string page = AtomicFile::Read(m_mine / "list.html");
+    EXPECT_NE(page.find("<title>Savorbridge Shopping List</title>"), std::string::npos) << page;
+    EXPECT_NE(page.find("Apples"), std::string::npos) << page;
+    EXPECT_NE(page.find("2 lb"), std::string::npos) << page;
+
+    RunExport([&](ExportWizard& wizard) {
+        QTest::mouseClick(Button(wizard, State::kWhatPage, "WIZ_INV"), Qt::LeftButton);
+        QTest::mouseClick(Button(wizard, State::kWherePage, "WIZ_TEXT"), Qt::LeftButton);
+        ASSERT_EQ(ActivePage(wizard), State::kHowTextPage);
+        CExportWiz* how = wizard.Page(State::kHowTextPage);
+        how->findChild<QRadioButton*>("delimited")->click();
+        auto* separator = how->findChild<QComboBox*>("separator");
+        separator->setCurrentIndex(2);
+        emit separator->activated(2);
+        wizard.Sheet().PressNext();
+        EXPECT_TRUE(wizard.Page(State::kFinishedPage)->PathEdit()->text().endsWith("/SavorbridgeInventory.csv"));
+        Finish(wizard, m_mine / "inventory.csv");
+    });
+    const std::string text = AtomicFile::Read(m_mine / "inventory.csv");
+    EXPECT_NE(text.find("\nPantry\nItem,# on Hand,Goal,Misc.,Aisle,Cost,Store\nRice,3,4,,7,,\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nMisc.\n"), std::string::npos) << text;
 }
 
 TEST_F(CExportWizTest, CommasForRecipesFallBackToTabsAndPlainTextRefusesTables) {
