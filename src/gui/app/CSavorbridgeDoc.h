@@ -57,6 +57,7 @@ public:
     void SetExportWizardRunner(WizardRunner runner) { m_exportWizardRunner = std::move(runner); }
     // How the import's dialogs and its wizard run; tests answer them here.
     void SetImportDialogRunner(std::function<int(QDialog&)> runner) { m_importDialogRunner = std::move(runner); }
+    std::function<int(QDialog&)> ImportDialogRunner() const;
     // How the Options dialog and its questions run; tests answer them here.
     void SetOptionsDialogRunner(std::function<int(QDialog&)> runner) { m_optionsDialogRunner = std::move(runner); }
 
@@ -143,7 +144,6 @@ private:
     void ObjectAboutToDelete(CRecipeObj& object) override;
     static void PutOnClipboard(const std::string& text);
     CRecipeBook* BookForNewItems() const;
-    std::function<int(QDialog&)> ImportDialogRunner() const;
     CRecipeChapter* ChapterForNewItems(const CRecipeBook& book) const;
     void RunSheet(const std::function<int(RecipeSheets&)>& open);
     CRecipeChapter* ShownChapter() const;

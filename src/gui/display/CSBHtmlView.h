@@ -63,6 +63,9 @@ signals:
     void commandRequested(int id);
 
 protected:
+    // A view that browses pages of its own page object (the web tab's).
+    CSBHtmlView(CSavorbridgeDoc& doc, QWebEnginePage* browsingPage, QWidget* parent);
+
     CSavorbridgeDoc& m_doc;
 
     // Hands a command to the main window once the current event is over,
@@ -70,6 +73,7 @@ protected:
     void PostCommand(int id);
 
 private:
+    void Connect();
     void AllowPicturesOf(CObject* item);
     void WriteNote(const char* text);
     void ShowContextMenu(const QPoint& globalPos);

@@ -3,6 +3,7 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -86,7 +87,8 @@ private:
         m_stream.finished(failure);
     }
 
-    QNetworkReply* m_reply;
+    // Gone with the network manager when that goes first.
+    QPointer<QNetworkReply> m_reply;
     HttpStream m_stream;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_started = false;
