@@ -34,8 +34,11 @@ void WebNavigation::SetHome(std::string home) {
     m_home = std::move(home);
 }
 
+// Coming back to the page before also makes it the current one: otherwise a
+// visit to home and then to a broken link would leave "go back" two pages
+// behind the page the user came from.
 void WebNavigation::Completed(const std::string& address) {
-    if (address == Current() || address == m_previous) {
+    if (address == Current()) {
         return;
     }
     m_previous = Current();

@@ -33,8 +33,9 @@ public:
     const std::string& Current() const { return m_current.empty() ? m_home : m_current; }
     const std::string& Previous() const { return m_previous; }
 
-    // A page finished loading: it becomes the current one unless it is the
-    // current or previous one already (a retry, a step back, a refresh).
+    // A page finished loading: it becomes the current one, the one before it
+    // the previous one; loading the current one again (a retry, a refresh)
+    // moves nothing.
     void Completed(const std::string& address);
     // A page could not be shown: it becomes the current one, so "try again"
     // tries it, and the page before it the previous one.

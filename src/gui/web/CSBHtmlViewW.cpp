@@ -40,6 +40,7 @@ CSBHtmlViewW::CSBHtmlViewW(CSavorbridgeDoc& doc, WebNavigation& navigation, Http
     connect(page, &QWebEnginePage::loadProgress, this, &CSBHtmlViewW::OnLoadProgress);
     connect(page, &QWebEnginePage::loadingChanged, this, &CSBHtmlViewW::OnLoadingChanged);
     connect(page, &QWebEnginePage::titleChanged, this, &CSBHtmlViewW::OnTitleChanged);
+    connect(page, &QWebEnginePage::urlChanged, this, &CSBHtmlViewW::OnUrlChanged);
 }
 
 // A download still running stops with the view: its unfinished file goes.
@@ -75,10 +76,10 @@ void CSBHtmlViewW::ShowErrorPage(const QString& failedAddress) {
 bool CSBHtmlViewW::OnViewCommand(int id) {
     switch (id) {
     case CommandId::kWebBack:
-        page()->triggerAction(QWebEnginePage::Back);
+        history()->back();
         return true;
     case CommandId::kWebForward:
-        page()->triggerAction(QWebEnginePage::Forward);
+        history()->forward();
         return true;
     case CommandId::kWebStop:
         if (Downloading()) {
@@ -137,7 +138,9 @@ bool CSBHtmlViewW::OnNavigation(const QUrl& url) {
     case WebNavigation::LinkAction::Stay:
         return false;
     case WebNavigation::LinkAction::RecipeDownload:
-        QTimer::singleShot(0, this, &CSBHtmlViewW::recipeLinkFollowed);
+        if (url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment)) {
+            QTimer::singleShot(0, this, &CSBHtmlViewW::recipeLinkFollowed);
+        }
         return false;
     case WebNavigation::LinkAction::BookDownload:
         if (const auto link = RecipeDownload::ReadLink(address); link && !Downloading()) {
@@ -167,6 +170,17 @@ bool CSBHtmlViewW::OnOtherScheme(const QUrl& url) {
         return false;
     }
     return WebRequestFilter::Allows(url) && url.scheme() != "data";
+}
+
+// A link within the page never reaches the navigation filter, and the
+// pages' "save this recipe" link is one: it is seen when the address takes
+// its fragment, which is then dropped again so the next click is seen too.
+void CSBHtmlViewW::OnUrlChanged(const QUrl& url) {
+    if (WebNavigation::Classify(Text(url)) != WebNavigation::LinkAction::RecipeDownload) {
+        return;
+    }
+    page()->runJavaScript("history.replaceState(history.state, '', location.href.split('#')[0]);");
+    emit recipeLinkFollowed();
 }
 
 void CSBHtmlViewW::OnLoadingChanged(const QWebEngineLoadingInfo& info) {

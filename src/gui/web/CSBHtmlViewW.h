@@ -61,6 +61,7 @@ private:
     WebPage* BrowsingPage() const;
     bool OnNavigation(const QUrl& url);
     bool OnOtherScheme(const QUrl& url);
+    void OnUrlChanged(const QUrl& url);
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void OnLoadStarted();
     void OnLoadProgress(int percent);

@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,7 +55,9 @@ CWebPane::CWebPane(CSavorbridgeDoc& doc, WebNavigation& navigation, QWidget* par
     connect(m_recipes, &PageRecipeImport::finished, this, [this] { m_bar->SetBusy(false); });
 }
 
-CWebPane::~CWebPane() = default;
+CWebPane::~CWebPane() {
+    *m_alive = false;
+}
 
 QWidget* CWebPane::CreateButtons() {
     auto* row = new QWidget(this);
@@ -102,17 +103,17 @@ void CWebPane::OnPageLoaded(const QUrl& address) {
 
 // The markup comes later from the engine; by then the view may be showing
 // another page, whose own load reads it again.
-void CWebPane::ReadRecipe(const QUrl& address, bool importAtOnce) {
-    QPointer<CWebPane> self(this);
-    m_view->page()->toHtml([self, address, importAtOnce](const QString& html) {
-        if (self == nullptr || self->m_view->url() != address) {
+void CWebPane::ReadRecipe(const QUrl& pageAddress, bool importAtOnce) {
+    const QUrl address = pageAddress.adjusted(QUrl::RemoveFragment);
+    m_view->page()->toHtml([this, alive = m_alive, address, importAtOnce](const QString& html) {
+        if (!*alive || m_view->url().adjusted(QUrl::RemoveFragment) != address) {
             return;
         }
-        self->m_recipes->Read(html, address);
+        m_recipes->Read(html, address);
         if (importAtOnce) {
-            self->ImportReadRecipe();
-        } else if (self->m_recipes->HasRecipe()) {
-            self->m_bar->Offer(self->m_recipes->RecipeTitle());
+            ImportReadRecipe();
+        } else if (m_recipes->HasRecipe()) {
+            m_bar->Offer(m_recipes->RecipeTitle());
         }
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,7 @@ private:
     QWidget* CreateButtons();
     QToolButton* AddButton(QWidget* row, const QString& text, const char* name, int command);
     void OnPageLoaded(const QUrl& address);
-    void ReadRecipe(const QUrl& address, bool importAtOnce);
+    void ReadRecipe(const QUrl& pageAddress, bool importAtOnce);
     void ImportRecipeOfLink();
     void ImportReadRecipe();
     void UpdateButtons();
@@ -52,4 +53,7 @@ private:
     PageRecipeImport* m_recipes;
     QLineEdit* m_address = nullptr;
     std::vector<std::pair<QToolButton*, int>> m_buttons;
+    // Cleared as the pane goes, before its view: the engine may answer a
+    // request for the page's markup while the view is being destroyed.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -44,10 +44,11 @@ TEST(WebNavigation, KeepsTheCurrentAndPreviousPage) {
         {"http://host/home", "http://host/home", ""},
         {"http://host/a", "http://host/a", "http://host/home"},
         {"http://host/b", "http://host/b", "http://host/a"},
-        // Going back to the previous page or loading the current one again moves nothing.
-        {"http://host/a", "http://host/b", "http://host/a"},
+        // Loading the current page again moves nothing.
         {"http://host/b", "http://host/b", "http://host/a"},
-        {"http://host/c", "http://host/c", "http://host/b"},
+        // Coming back to the page before makes it the current one.
+        {"http://host/a", "http://host/a", "http://host/b"},
+        {"http://host/c", "http://host/c", "http://host/a"},
     };
     for (const auto& step : steps) {
         web.Completed(step.completed);
@@ -56,9 +57,11 @@ TEST(WebNavigation, KeepsTheCurrentAndPreviousPage) {
     }
 }
 
-TEST(WebNavigation, AFailedPageBecomesTheOneToTryAgain) {
+TEST(WebNavigation, AFailedPageBecomesTheOneToTryAgainAndTheOneBeforeItTheOneToGoBackTo) {
     WebNavigation web;
     web.SetHome("http://host/home");
+    web.Completed("http://host/a");
+    web.Completed("http://host/home");
     web.Completed("http://host/a");
     web.Failed("http://host/missing");
     EXPECT_EQ(web.Current(), "http://host/missing");
