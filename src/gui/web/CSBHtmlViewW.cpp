@@ -3,6 +3,8 @@
 
 #include "core/display/WebErrorPage.h"
 #include "core/display/WebNavigation.h"
+#include "core/model/CRecipeBook.h"
+#include "core/platform/MessageText.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/controls/CProgressBar.h"
 #include "gui/web/WebPage.h"
@@ -19,6 +21,10 @@
 #include <climits>
 
 namespace {
+
+constexpr const char* kOpenBookChanged =
+    "The recipe book was saved to\n%s\n\nThe open book '%s' of that file has changes that are not saved, so it "
+    "was not read again.";
 
 // The titles under which some servers send a page that is not there.
 bool IsMissingPageTitle(const QString& title) {
@@ -280,10 +286,16 @@ void CSBHtmlViewW::OnDownloadFinished(const RecipeDownload::Result& result) {
 }
 
 // A book downloaded over the file of an open book replaces that book: the
-// user agreed to overwrite the file.
+// user agreed to overwrite the file. Edits not yet saved are another
+// matter; that book stays as it is, and saving it would write it back.
 void CSBHtmlViewW::OpenDownloadedBook(const std::filesystem::path& path) {
     CRecipeBook* book = m_doc.OpenBookFile(path);
-    if (book == nullptr && m_doc.Books().FindBookByPathIgnoringCase(path) != nullptr) {
+    if (const CRecipeBook* open = m_doc.Books().FindBookByPathIgnoringCase(path); book == nullptr && open != nullptr) {
+        if (open->Modified()) {
+            m_doc.Prompts().Message(FormatMessage(kOpenBookChanged, {path.string(), open->Title()}),
+                                    PromptIcon::Warning);
+            return;
+        }
         book = m_doc.ReopenBookFile(path);
     }
     if (book != nullptr) {

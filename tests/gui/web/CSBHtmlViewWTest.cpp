@@ -22,6 +22,7 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -266,6 +267,44 @@ TEST_F(CSBHtmlViewWTest, ABookThatIsThereAlreadyIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(AtomicFile::Read(existing), "the user's own book");
     EXPECT_EQ(std::filesystem::canonical(m_doc.Books().All().front()->Path()),
               std::filesystem::canonical(m_dir / "Biscuits 2.rcp"));
+}
+
+TEST_F(CSBHtmlViewWTest, ABookDownloadedOverAnOpenBooksFileReplacesItUnlessItHoldsUnsavedChanges) {
+    const CurrentFolder folder(m_dir.Path());
+    CRecipeBook old(0x99);
+    old.SetTitle("Old Biscuits");
+    RecipeBookFile::Save(old, m_dir / "Biscuits.rcp", {});
+    ASSERT_NE(m_doc.OpenBookFile(m_dir / "Biscuits.rcp"), nullptr);
+    m_doc.Books().All().front()->SetModified(true);
+    Open();
+
+    m_prompts.QueueAnswer(PromptAnswer::Yes);
+    Click("book");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_prompts.Questions().size() == 2; }, kWait));
+    EXPECT_EQ(m_prompts.Questions().back().icon, PromptIcon::Warning);
+    EXPECT_NE(m_prompts.Questions().back().text.find("'Old Biscuits'"), std::string::npos);
+    ASSERT_EQ(m_doc.Books().All().size(), 1u);
+    EXPECT_EQ(m_doc.Books().All().front()->Title(), "Old Biscuits");
+
+    m_doc.Books().All().front()->SetModified(false);
+    QSignalSpy opened(&View(), &CSBHtmlViewW::bookOpened);
+    m_prompts.QueueAnswer(PromptAnswer::Yes);
+    Click("book");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.count() > 0; }, kWait));
+    ASSERT_EQ(m_doc.Books().All().size(), 1u);
+    EXPECT_EQ(m_doc.Books().All().front()->Title(), "Biscuits");
+}
+
+TEST_F(CSBHtmlViewWTest, ItsContextMenuOffersTheHistoryAndCopying) {
+    Open();
+    const auto menu = View().ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"Back", "Forward", "&Copy\tCtrl+C", "Select A&ll\tCtrl+A"}));
+    EXPECT_FALSE(menu->actions().front()->isEnabled()) << "nothing to go back to yet";
 }
 
 TEST_F(CSBHtmlViewWTest, TheRecipeBarShowsOnlyOnAPageWithARecipeAndImportsItWithItsPicture) {
