@@ -71,9 +71,8 @@ CSBHtmlView::CSBHtmlView(CSavorbridgeDoc& doc, QWebEnginePage* browsingPage, QWi
 }
 
 void CSBHtmlView::Connect() {
-    connect(this, &CHtmlView::statusTextChange, this, [this](const QString& text) {
-        emit statusTip(QString::fromStdString(PageLink::StatusTip(text.toStdString())));
-    });
+    connect(this, &CHtmlView::statusTextChange, this,
+            [this](const QString& text) { emit statusTip(QString::fromStdString(StatusTipFor(text.toStdString()))); });
     connect(this, &CHtmlView::contextMenuRequested, this, &CSBHtmlView::ShowContextMenu);
     // A browsing view shows pages of the web, which no portion scales.
     if (Page() == nullptr) {
@@ -85,6 +84,10 @@ void CSBHtmlView::Connect() {
         SetPortion(n, d);
         Display(m_doc.CurrentItem());
     });
+}
+
+std::string CSBHtmlView::StatusTipFor(const std::string& proposed) const {
+    return PageLink::StatusTip(proposed);
 }
 
 void CSBHtmlView::OnInitialUpdate() {

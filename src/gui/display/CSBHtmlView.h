@@ -68,6 +68,8 @@ protected:
 
     CSavorbridgeDoc& m_doc;
 
+    // The status-bar tip for the address under the mouse.
+    virtual std::string StatusTipFor(const std::string& proposed) const;
     // Hands a command to the main window once the current event is over,
     // because the command may open dialogs.
     void PostCommand(int id);

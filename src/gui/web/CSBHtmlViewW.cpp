@@ -1,9 +1,11 @@
 // The web tab's view: browsing, the error page, addresses kept for the run, and downloading the books pages offer.
 #include "gui/web/CSBHtmlViewW.h"
 
+#include "core/display/PageLink.h"
 #include "core/display/WebErrorPage.h"
 #include "core/display/WebNavigation.h"
 #include "core/model/CRecipeBook.h"
+#include "core/model/CRecipeChapter.h"
 #include "core/platform/MessageText.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/controls/CProgressBar.h"
@@ -52,6 +54,19 @@ CSBHtmlViewW::CSBHtmlViewW(CSavorbridgeDoc& doc, WebNavigation& navigation, Http
 // A download still running stops with the view: its unfinished file goes.
 CSBHtmlViewW::~CSBHtmlViewW() {
     m_download.Cancel();
+}
+
+// The book is the one the import will choose without asking: the current
+// book, or the only open one; otherwise the user is asked, or makes one.
+std::string CSBHtmlViewW::StatusTipFor(const std::string& proposed) const {
+    const CRecipeBook* book = m_doc.Editing().CurrentBook();
+    if (book == nullptr && m_doc.Books().All().size() == 1) {
+        book = m_doc.Books().All().front().get();
+    }
+    const CRecipeChapter* chapter = m_doc.Editing().CurrentChapter();
+    const bool inBook = book != nullptr && chapter != nullptr && chapter->Book() == book;
+    return PageLink::StatusTip(proposed, book != nullptr ? book->Title() : std::string(),
+                               inBook ? chapter->Title() : std::string());
 }
 
 WebPage* CSBHtmlViewW::BrowsingPage() const {

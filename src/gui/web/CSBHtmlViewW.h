@@ -55,6 +55,10 @@ signals:
     // A recipe book was downloaded and opened.
     void bookOpened(const QString& path);
 
+protected:
+    // A recipe link's tip names the book the recipe would go to.
+    std::string StatusTipFor(const std::string& proposed) const override;
+
 private:
     enum class ErrorPage { None, Loading, Shown };
 

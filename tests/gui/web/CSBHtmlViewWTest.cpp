@@ -295,6 +295,27 @@ TEST_F(CSBHtmlViewWTest, ABookDownloadedOverAnOpenBooksFileReplacesItUnlessItHol
     EXPECT_EQ(m_doc.Books().All().front()->Title(), "Biscuits");
 }
 
+TEST_F(CSBHtmlViewWTest, ARecipeLinksTipNamesTheBookItWouldGoTo) {
+    QSignalSpy tips(&View(), &CSBHtmlView::statusTip);
+    const struct {
+        const char* book;
+        const char* tip;
+    } cases[] = {
+        {"", "Save this recipe on your computer in a new recipe book"},
+        {"Cakes", "Save this recipe on your computer in 'Cakes'."},
+    };
+    for (const auto& c : cases) {
+        if (*c.book != '\0') {
+            OpenBook(c.book);
+        }
+        emit View().statusTextChange("http://host/pie.html#WebDR");
+        ASSERT_FALSE(tips.isEmpty());
+        EXPECT_EQ(tips.takeLast().at(0).toString().toStdString(), c.tip);
+    }
+    emit View().statusTextChange("http://host/Pies.rcp");
+    EXPECT_EQ(tips.takeLast().at(0).toString(), "Save this book and all of its recipes to your computer");
+}
+
 TEST_F(CSBHtmlViewWTest, ItsContextMenuOffersTheHistoryAndCopying) {
     Open();
     const auto menu = View().ContextMenu();
