@@ -88,23 +88,75 @@ void TestHttpServer::Answer(int client) {
         }
         request.append(buffer, static_cast<std::size_t>(got));
     }
-    std::string response;
+    std::string path;
     {
         std::lock_guard lock(m_mutex);
         const auto pathStart = request.find(' ') + 1;
-        m_lastPath = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
-        response =
-            "HTTP/1.1 " + std::to_string(m_status) + " " + Reason(m_status) +
-            "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " + std::to_string(m_body.size()) +
-            "\r\n\r\n" + m_body;
+        path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+        m_lastPath = path;
+        ++m_pathRequests[path];
     }
+    const Reply reply = ReplyFor(path);
+    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
+                       "\r\nContent-Type: " + reply.contentType + "\r\nConnection: close\r\n";
+    if (reply.announceLength) {
+        head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    }
+    head += "\r\n";
     ++m_requests;
-    std::string_view rest = response;
+    if (reply.stallAfter >= reply.body.size()) {
+        Send(client, head + reply.body);
+        return;
+    }
+    if (Send(client, head + reply.body.substr(0, reply.stallAfter)) && WaitForRelease(client)) {
+        Send(client, std::string_view(reply.body).substr(reply.stallAfter));
+    }
+}
+
+TestHttpServer::Reply TestHttpServer::ReplyFor(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_routes.find(path); found != m_routes.end()) {
+        return found->second;
+    }
+    Reply reply;
+    reply.status = m_status;
+    reply.body = m_body;
+    reply.contentType = "text/plain";
+    return reply;
+}
+
+bool TestHttpServer::Send(int client, std::string_view rest) {
     while (!rest.empty()) {
         const ssize_t sent = ::send(client, rest.data(), rest.size(), MSG_NOSIGNAL);
         if (sent <= 0) {
-            return;
+            return false;
         }
         rest.remove_prefix(static_cast<std::size_t>(sent));
     }
+    return true;
+}
+
+// False when the client hung up or the server stops first.
+bool TestHttpServer::WaitForRelease(int client) const {
+    while (!m_released && !m_stop) {
+        pollfd readable{client, POLLIN, 0};
+        if (::poll(&readable, 1, 20) > 0) {
+            char byte = 0;
+            if (::recv(client, &byte, 1, MSG_PEEK) <= 0) {
+                return false;
+            }
+        }
+    }
+    return m_released;
+}
+
+void TestHttpServer::Route(const std::string& path, Reply reply) {
+    std::lock_guard lock(m_mutex);
+    m_routes[path] = std::move(reply);
+}
+
+int TestHttpServer::RequestsFor(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_pathRequests.find(path);
+    return found == m_pathRequests.end() ? 0 : found->second;
 }

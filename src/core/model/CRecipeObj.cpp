@@ -13,14 +13,6 @@ namespace {
 
 constexpr const char* kMergedSeparator = "\r\n\r\n=== MERGED INFO ===\r\n\r\n";
 
-// Where pictures stored in a book are extracted; empty when the system has
-// no usable temporary folder, and then the pictures are skipped.
-std::filesystem::path PictureFolder() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    return error ? std::filesystem::path() : folder;
-}
-
 } // namespace
 
 const ArchiveClass CRecipeObj::s_class("CRecipeObj", nullptr, nullptr);
@@ -163,7 +155,7 @@ void CRecipeObj::LoadPictures(ArchiveReader& archive, int schema) {
     if (count <= 0) {
         return;
     }
-    const std::filesystem::path folder = PictureFolder();
+    const std::filesystem::path folder = RecipeImage::TemporaryFolder();
     for (std::int32_t i = 0; i < count; ++i) {
         if (auto picture = RecipeImage::Load(archive, folder)) {
             m_pictures.push_back(std::move(*picture));

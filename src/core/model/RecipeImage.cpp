@@ -127,3 +127,22 @@ std::optional<RecipeImage> RecipeImage::Load(ArchiveReader& archive, const std::
     }
     return image;
 }
+
+std::optional<RecipeImage> RecipeImage::FromBytes(std::string_view bytes, const std::string& extension,
+                                                  const std::filesystem::path& folder) {
+    auto [file, path] = CreateUniqueFile(folder, extension);
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    RecipeImage image(path.string(), true, true);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::filesystem::path RecipeImage::TemporaryFolder() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    return error ? std::filesystem::path() : folder;
+}

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class ArchiveReader;
 class ArchiveWriter;
@@ -31,6 +32,13 @@ public:
     // The picture extracted into a new file in the folder, or nothing when
     // the stored data is empty or no file could be made.
     static std::optional<RecipeImage> Load(ArchiveReader& archive, const std::filesystem::path& folder);
+    // A shown picture made from bytes fetched elsewhere, kept in a new file
+    // in the folder like an extracted one; nothing when no file could be made.
+    static std::optional<RecipeImage> FromBytes(std::string_view bytes, const std::string& extension,
+                                                const std::filesystem::path& folder);
+    // Where pictures stored in a book are extracted; empty when the system
+    // has no usable temporary folder, and then the pictures are skipped.
+    static std::filesystem::path TemporaryFolder();
 
     static constexpr std::size_t kChunkSize = 4096;
 

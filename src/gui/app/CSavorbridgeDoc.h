@@ -59,6 +59,7 @@ public:
     void SetExportWizardRunner(WizardRunner runner) { m_exportWizardRunner = std::move(runner); }
     // How the import's dialogs and its wizard run; tests answer them here.
     void SetImportDialogRunner(std::function<int(QDialog&)> runner) { m_importDialogRunner = std::move(runner); }
+    std::function<int(QDialog&)> ImportDialogRunner() const;
     // How the Options dialog and its questions run; tests answer them here.
     void SetOptionsDialogRunner(std::function<int(QDialog&)> runner) { m_optionsDialogRunner = std::move(runner); }
 
@@ -158,7 +159,6 @@ private:
     void ObjectAboutToDelete(CRecipeObj& object) override;
     static void PutOnClipboard(const std::string& text);
     CRecipeBook* BookForNewItems() const;
-    std::function<int(QDialog&)> ImportDialogRunner() const;
     // The wizard's data written where it chose; false when nothing was written.
     bool ExportChosenData(const std::vector<CRecipeBook*>& books, const ExportOptions& options);
     CRecipeChapter* ChapterForNewItems(const CRecipeBook& book) const;

@@ -19,11 +19,21 @@ QString ScriptString(const QString& text) {
 
 } // namespace
 
-CHtmlView::CHtmlView(QWidget* parent) : QWebEngineView(parent), m_page(new SkeletonPage(this)) {
-    setPage(m_page);
+CHtmlView::CHtmlView(QWidget* parent) : QWebEngineView(parent), m_page(new SkeletonPage(this)), m_shown(m_page) {
     connect(m_page, &SkeletonPage::linkReported, this, &CHtmlView::beforeNavigate);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &CHtmlView::OnLoadFinished);
-    connect(m_page, &QWebEnginePage::linkHovered, this, &CHtmlView::statusTextChange);
+    ConnectShownPage();
+}
+
+CHtmlView::CHtmlView(QWebEnginePage* browsingPage, QWidget* parent)
+    : QWebEngineView(parent), m_page(nullptr), m_shown(browsingPage) {
+    m_shown->setParent(this);
+    ConnectShownPage();
+}
+
+void CHtmlView::ConnectShownPage() {
+    setPage(m_shown);
+    connect(m_shown, &QWebEnginePage::loadFinished, this, &CHtmlView::OnLoadFinished);
+    connect(m_shown, &QWebEnginePage::linkHovered, this, &CHtmlView::statusTextChange);
 }
 
 void CHtmlView::NavigateSkeleton(const QUrl& baseUrl) {
@@ -53,12 +63,12 @@ void CHtmlView::SetBodyHtml(const QString& html) {
 }
 
 void CHtmlView::WriteBody(const QString& html) {
-    m_page->runJavaScript("document.body.innerHTML = " + ScriptString(html) + ";");
+    m_shown->runJavaScript("document.body.innerHTML = " + ScriptString(html) + ";");
 }
 
 void CHtmlView::GetBodyHtml(std::function<void(const QString&)> done) {
-    m_page->runJavaScript("document.body.innerHTML",
-                          [done = std::move(done)](const QVariant& result) { done(result.toString()); });
+    m_shown->runJavaScript("document.body.innerHTML",
+                           [done = std::move(done)](const QVariant& result) { done(result.toString()); });
 }
 
 QString CHtmlView::BackgroundText(const QColor& color) {
@@ -66,27 +76,27 @@ QString CHtmlView::BackgroundText(const QColor& color) {
 }
 
 void CHtmlView::SetBackgroundColor(const QColor& color) {
-    m_page->runJavaScript("document.bgColor = " + ScriptString(BackgroundText(color)) + ";");
+    m_shown->runJavaScript("document.bgColor = " + ScriptString(BackgroundText(color)) + ";");
 }
 
 void CHtmlView::RunScript(const QString& code, const std::function<void(const QVariant&)>& done) {
     if (done) {
-        m_page->runJavaScript(code, done);
+        m_shown->runJavaScript(code, done);
     } else {
-        m_page->runJavaScript(code);
+        m_shown->runJavaScript(code);
     }
 }
 
 void CHtmlView::Copy() {
-    m_page->triggerAction(QWebEnginePage::Copy);
+    m_shown->triggerAction(QWebEnginePage::Copy);
 }
 
 void CHtmlView::SelectAll() {
-    m_page->triggerAction(QWebEnginePage::SelectAll);
+    m_shown->triggerAction(QWebEnginePage::SelectAll);
 }
 
 bool CHtmlView::CanCopy() const {
-    return m_page->action(QWebEnginePage::Copy)->isEnabled();
+    return m_shown->action(QWebEnginePage::Copy)->isEnabled();
 }
 
 // The browser enables its own Select All only once the view has had the

@@ -34,8 +34,10 @@ public:
     bool CanCopy() const;
     bool CanSelectAll() const;
 
-    // The local files the page may show (the pictures of the item on show).
+    // The local files the page may show (the pictures of the item on show);
+    // views over the skeleton only.
     LocalFilePolicy& FilePolicy();
+    // The skeleton page; none for a view that browses.
     SkeletonPage* Page() const { return m_page; }
 
     static QString BackgroundText(const QColor& color);
@@ -47,13 +49,20 @@ signals:
     void contextMenuRequested(const QPoint& globalPos);
 
 protected:
+    // A view that browses pages of its own page object instead of holding
+    // the skeleton; it owns the page.
+    CHtmlView(QWebEnginePage* browsingPage, QWidget* parent);
+
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void ConnectShownPage();
     void OnLoadFinished(bool ok);
     void WriteBody(const QString& html);
 
     SkeletonPage* m_page;
+    // The page on show: the skeleton, or the browsing view's own.
+    QWebEnginePage* m_shown;
     bool m_ready = false;
     bool m_hasPending = false;
     QString m_pendingBody;

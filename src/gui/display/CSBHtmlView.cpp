@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -39,19 +40,57 @@ constexpr std::array<MenuEntry, 5> kDisplayMenu = {{
     {"&Properties...\tAlt+Enter", CSBHtmlView::kProperties},
 }};
 
+// Submenu 5: the web view's.
+constexpr std::array<MenuEntry, 4> kWebMenu = {{
+    {"Back", CommandId::kWebBack},
+    {"Forward", CommandId::kWebForward},
+    {"&Copy\tCtrl+C", CSBHtmlView::kEditCopy},
+    {"Select A&ll\tCtrl+A", CSBHtmlView::kEditSelectAll},
+}};
+
+constexpr int kDisplaySubMenu = 2;
+constexpr int kWebSubMenu = 5;
+
+std::span<const MenuEntry> SubMenuEntries(int subMenu) {
+    switch (subMenu) {
+    case kDisplaySubMenu:
+        return kDisplayMenu;
+    case kWebSubMenu:
+        return kWebMenu;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 CSBHtmlView::CSBHtmlView(CSavorbridgeDoc& doc, QWidget* parent) : CHtmlView(parent), m_doc(doc) {
-    connect(this, &CHtmlView::statusTextChange, this, [this](const QString& text) {
-        emit statusTip(QString::fromStdString(PageLink::StatusTip(text.toStdString())));
-    });
+    Connect();
+}
+
+CSBHtmlView::CSBHtmlView(CSavorbridgeDoc& doc, QWebEnginePage* browsingPage, QWidget* parent)
+    : CHtmlView(browsingPage, parent), m_doc(doc) {
+    Connect();
+}
+
+void CSBHtmlView::Connect() {
+    connect(this, &CHtmlView::statusTextChange, this,
+            [this](const QString& text) { emit statusTip(QString::fromStdString(StatusTipFor(text.toStdString()))); });
+    connect(this, &CHtmlView::contextMenuRequested, this, &CSBHtmlView::ShowContextMenu);
+    // A browsing view shows pages of the web, which no portion scales.
+    if (Page() == nullptr) {
+        return;
+    }
     // A view made anew (switching tabs) scales like the one it replaces.
     SetPortion(m_doc.PortionNumerator(), m_doc.PortionDenominator());
     connect(&m_doc, &CSavorbridgeDoc::portionChanged, this, [this](int n, int d) {
         SetPortion(n, d);
         Display(m_doc.CurrentItem());
     });
-    connect(this, &CHtmlView::contextMenuRequested, this, &CSBHtmlView::ShowContextMenu);
+}
+
+std::string CSBHtmlView::StatusTipFor(const std::string& proposed) const {
+    return PageLink::StatusTip(proposed);
 }
 
 void CSBHtmlView::OnInitialUpdate() {
@@ -159,12 +198,14 @@ void CSBHtmlView::PostCommand(int id) {
 }
 
 std::unique_ptr<QMenu> CSBHtmlView::ContextMenu() {
-    if (GetContextSubMenu() != 2) {
+    const int subMenu = GetContextSubMenu();
+    const std::span<const MenuEntry> entries = SubMenuEntries(subMenu);
+    if (entries.empty()) {
         return nullptr;
     }
     auto menu = std::make_unique<QMenu>(this);
-    menu->setObjectName("displayContextMenu");
-    for (const MenuEntry& entry : kDisplayMenu) {
+    menu->setObjectName(subMenu == kWebSubMenu ? "webContextMenu" : "displayContextMenu");
+    for (const MenuEntry& entry : entries) {
         QAction* action = menu->addAction(entry.text);
         bool enabled = true;
         OnUpdateViewCommand(entry.id, enabled);

@@ -63,13 +63,19 @@ signals:
     void commandRequested(int id);
 
 protected:
+    // A view that browses pages of its own page object (the web tab's).
+    CSBHtmlView(CSavorbridgeDoc& doc, QWebEnginePage* browsingPage, QWidget* parent);
+
     CSavorbridgeDoc& m_doc;
 
+    // The status-bar tip for the address under the mouse.
+    virtual std::string StatusTipFor(const std::string& proposed) const;
     // Hands a command to the main window once the current event is over,
     // because the command may open dialogs.
     void PostCommand(int id);
 
 private:
+    void Connect();
     void AllowPicturesOf(CObject* item);
     // The page of a run of menu days or of a menu; none for anything else.
     std::unique_ptr<CHtmlWriter> MenuPage(CObject* item) const;

@@ -19,16 +19,16 @@
 #include "gui/frame/CCapsLockIndicator.h"
 #include "gui/frame/CHackSplitter.h"
 #include "gui/frame/CLeftSplitter.h"
-#include "gui/frame/CPlaceholderView.h"
 #include "gui/frame/CommandActions.h"
 #include "gui/frame/ReadProgressDisplay.h"
 #include "gui/lists/CInventoryView.h"
 #include "gui/navigation/CLeftView.h"
+#include "gui/web/CSBHtmlViewW.h"
+#include "gui/web/CWebPane.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -51,9 +51,6 @@ constexpr int kStatusNoteMs = 5000;
 constexpr int kDefaultRightWidth = 600;
 
 constexpr const char* kCommentNote = "Comments are not available yet.";
-constexpr const char* kWebNote = "Browsing Savorbridge on the Web inside this window is not available in this version. "
-                                 "The Savorbridge web pages can be opened in your web browser instead.";
-constexpr const char* kOpenInBrowser = "Open in Web Browser";
 constexpr const char* kSavedNote = "Saved to %s";
 constexpr const char* kCommandNotAvailable = "That command is not available in this version of Savorbridge.";
 
@@ -146,7 +143,7 @@ void CMainFrame::CreatePanes() {
 
     m_splitter->addWidget(m_leftSplitter);
     m_splitter->addWidget(CreateDisplayView());
-    m_viewTarget.SetView(m_display);
+    m_viewTarget.SetView(m_display != nullptr ? static_cast<CSBHtmlView*>(m_display) : m_web);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({std::max(FrameGeometry::kMinimumPaneWidth, m_settings.m_leftPaneWidth), kDefaultRightWidth});
@@ -214,33 +211,45 @@ void CMainFrame::FillRecentBooksMenu() {
 CSBHtmlViewM* CMainFrame::CreateDisplayView() {
     auto* view = new CSBHtmlViewM(m_doc);
     view->SetProgramFolder(m_doc.ProgramFolder());
-    // Leaving a link gives an empty tip; the pane then shows its idle text again.
-    connect(view, &CSBHtmlView::statusTip, this, [this](const QString& tip) {
-        statusBar()->showMessage(tip.isEmpty() ? QString(CProgressBar::kIdleText) : tip);
-    });
+    connect(view, &CSBHtmlView::statusTip, this, &CMainFrame::ShowStatusTip);
     connect(view, &CSBHtmlViewM::commandRequested, this, &CMainFrame::OnPartCommand);
     m_display = view;
     return view;
 }
 
-QWidget* CMainFrame::CreatePlaceholder(int tab) {
-    if (tab == InventoryTab) {
-        auto* inventory = new CInventoryView(m_doc);
-        connect(inventory, &CInventoryView::commandRequested, this, &CMainFrame::OnPartCommand);
-        return inventory;
-    }
-    auto* web = new CPlaceholderView(kWebNote);
-    web->AddAction(kOpenInBrowser, [this] {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(UpgradeCheck::WebHost(m_profile))));
-    });
-    return web;
+// Leaving a link gives an empty tip; the pane then shows its idle text again.
+void CMainFrame::ShowStatusTip(const QString& tip) {
+    statusBar()->showMessage(tip.isEmpty() ? QString(CProgressBar::kIdleText) : tip);
+}
+
+// The home page follows the web host of the options as it is now.
+QWidget* CMainFrame::CreateWebView() {
+    m_webNavigation.SetHome(WebNavigation::HomeAddress(UpgradeCheck::WebHost(m_profile)));
+    auto* pane = new CWebPane(m_doc, m_webNavigation);
+    m_web = &pane->View();
+    connect(m_web, &CSBHtmlView::statusTip, this, &CMainFrame::ShowStatusTip);
+    connect(m_web, &CSBHtmlView::commandRequested, this, &CMainFrame::OnPartCommand);
+    connect(pane, &CWebPane::note, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kStatusNoteMs); });
+    connect(pane, &CWebPane::recipeImported, this,
+            [this] { QTimer::singleShot(0, this, [this] { SelectTab(DisplayTab); }); });
+    return pane;
+}
+
+QWidget* CMainFrame::CreateInventoryView() {
+    auto* inventory = new CInventoryView(m_doc);
+    connect(inventory, &CInventoryView::commandRequested, this, &CMainFrame::OnPartCommand);
+    return inventory;
 }
 
 QWidget* CMainFrame::CreateRightView(int tab) {
     if (tab == DisplayTab) {
         return CreateDisplayView();
     }
-    return CreatePlaceholder(tab);
+    if (tab == WebTab) {
+        return CreateWebView();
+    }
+    return CreateInventoryView();
 }
 
 QWidget* CMainFrame::RightView() const {
@@ -259,6 +268,7 @@ void CMainFrame::SelectTab(int tab) {
     // The old view may be the one whose link asked for the switch, so it goes once its event is over.
     disconnect(&m_doc, nullptr, old, nullptr);
     m_display = nullptr;
+    m_web = nullptr;
     QWidget* next = CreateRightView(tab);
     // The new view takes the old one's place at its size; the splitter would otherwise share out the width anew.
     const QList<int> sizes = m_splitter->sizes();
@@ -266,7 +276,7 @@ void CMainFrame::SelectTab(int tab) {
     m_splitter->setSizes(sizes);
     old->hide();
     old->deleteLater();
-    m_viewTarget.SetView(m_display);
+    m_viewTarget.SetView(m_display != nullptr ? static_cast<CSBHtmlView*>(m_display) : m_web);
     m_tab = tab;
     {
         const QSignalBlocker quiet(m_tabs);
@@ -276,6 +286,9 @@ void CMainFrame::SelectTab(int tab) {
     if (m_display != nullptr) {
         m_display->OnInitialUpdate();
         m_doc.Redisplay();
+    }
+    if (m_web != nullptr) {
+        m_web->OnInitialUpdate();
     }
     UpdateCommandStates();
 }

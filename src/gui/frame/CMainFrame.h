@@ -3,6 +3,7 @@
 
 #include "core/commands/CommandRouter.h"
 #include "core/commands/CommandTarget.h"
+#include "core/display/WebNavigation.h"
 #include "gui/display/HtmlViewTarget.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ class CLeftSplitter;
 class CLeftView;
 class CRecipeBook;
 class CSBHtmlViewM;
+class CSBHtmlViewW;
 class CSavorbridgeDoc;
 class CSettings;
 class CSheetTab;
@@ -69,6 +71,8 @@ public:
     CLeftView& NavigationPane() const { return *m_left; }
     // The display view; nullptr while another tab shows.
     CSBHtmlViewM* DisplayView() const { return m_display; }
+    // The web view; nullptr while another tab shows.
+    CSBHtmlViewW* WebView() const { return m_web; }
     QWidget* RightView() const;
     QAction* Action(int id) const;
 
@@ -98,7 +102,10 @@ private:
     void CreateCommands();
     QWidget* CreateRightView(int tab);
     CSBHtmlViewM* CreateDisplayView();
-    QWidget* CreatePlaceholder(int tab);
+    QWidget* CreateWebView();
+    void ShowStatusTip(const QString& tip);
+    // The inventory is not built yet; a note stands in for it.
+    QWidget* CreateInventoryView();
     void PlaceInitially();
     void FitToScreens();
     int ToolbarRowWidth() const;
@@ -124,6 +131,9 @@ private:
     CLeftView* m_left = nullptr;
     QWidget* m_commentSlot = nullptr;
     CSBHtmlViewM* m_display = nullptr;
+    CSBHtmlViewW* m_web = nullptr;
+    // Where the web tab has been, for the whole run.
+    WebNavigation m_webNavigation;
     CSheetTab* m_tabs = nullptr;
     QTimer* m_stateTimer = nullptr;
     QMenu* m_recentMenu = nullptr;

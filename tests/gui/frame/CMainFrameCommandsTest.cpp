@@ -16,9 +16,11 @@
 #include "gui/frame/ToolbarArt.h"
 #include "gui/navigation/CLeftView.h"
 #include "gui/support/QtViewBody.h"
+#include "gui/web/CSBHtmlViewW.h"
 #include "support/MemoryProfile.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "support/TestHttpServer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,15 +64,16 @@ public:
 
 class CMainFrameCommandsTest : public ::testing::Test {
 protected:
+    // The web tab must never reach the network: its host is a port where nothing listens.
+    CMainFrameCommandsTest() {
+        m_profile.WriteString(CSettings::kSection, "Web Host",
+                              "http://127.0.0.1:" + std::to_string(TestHttpServer::UnusedPort()));
+    }
+
     QAction& ActionOf(int id) {
         QAction* action = m_frame.Action(id);
         EXPECT_NE(action, nullptr) << id;
         return *action;
-    }
-
-    QString PlaceholderNote() {
-        auto* note = m_frame.RightView()->findChild<QLabel*>("placeholderNote");
-        return note != nullptr ? note->text() : QString();
     }
 
     CSettings m_settings;
@@ -255,8 +258,12 @@ TEST_F(CMainFrameCommandsTest, TabsSwapTheRightViewAndComeBackToTheDisplay) {
 
     m_frame.Route(kTabWeb);
     EXPECT_EQ(strip->currentIndex(), 2);
-    EXPECT_TRUE(PlaceholderNote().contains("Web"));
-    EXPECT_NE(m_frame.RightView()->findChild<QPushButton*>("placeholderAction"), nullptr);
+    EXPECT_EQ(m_frame.RightView()->objectName(), "webPane");
+    ASSERT_NE(m_frame.WebView(), nullptr);
+    EXPECT_EQ(m_frame.DisplayView(), nullptr);
+    // Escape, F5 and the history keys belong to the web view while it shows.
+    EXPECT_TRUE(ActionOf(kWebStop).isEnabled());
+    EXPECT_TRUE(ActionOf(kWebRefresh).isEnabled());
 
     m_frame.Route(kTabDisplay);
     ASSERT_NE(m_frame.DisplayView(), nullptr);
