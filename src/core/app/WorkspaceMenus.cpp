@@ -233,7 +233,17 @@ DataFile WorkspaceMenus::AsDataFile() {
             [this] { return !m_menus.empty(); },
             [this] { return MenuFile::ToBytes(m_menuCounters, m_lastMenuId, m_menus); },
             [this](const std::filesystem::path& path) { return MergeAndSaveMenuFile(path); },
-            [this](const std::filesystem::path& path) { return ReplaceWithMenuFile(path); }};
+            [this](const std::filesystem::path& path) { return OpenMenuFileOfFolder(path); }};
+}
+
+// The menus opened from the new data folder are already where they are kept:
+// there is nothing to write back unless the file could not be read.
+bool WorkspaceMenus::OpenMenuFileOfFolder(const std::filesystem::path& path) {
+    if (!ReplaceWithMenuFile(path)) {
+        return false;
+    }
+    m_menusModified = false;
+    return true;
 }
 
 // A file that breaks part way still gives what it held before the damage; the

@@ -94,6 +94,7 @@ private:
     std::string MenuFileBytes(const std::filesystem::path& path) const;
     void SetAsideDamagedMenuFile(const std::filesystem::path& path);
     bool MergeAndSaveMenuFile(const std::filesystem::path& path);
+    bool OpenMenuFileOfFolder(const std::filesystem::path& path);
 
     const CSettings& m_settings;
     const ObserverSlot& m_observer;

@@ -47,7 +47,6 @@ CProgressBar::CProgressBar(QStatusBar* statusBar, const QString& label, int rang
     });
     show();
     CurrentBar() = this;
-    m_sincePaint.start();
 }
 
 CProgressBar::~CProgressBar() {
@@ -85,8 +84,10 @@ void CProgressBar::SetText(const QString& label) {
     KeepPainting();
 }
 
+// The bar shows at its first step, however quick the work, and then at most
+// every kPaintIntervalMs.
 void CProgressBar::KeepPainting() {
-    if (m_sincePaint.elapsed() < kPaintIntervalMs) {
+    if (m_sincePaint.isValid() && m_sincePaint.elapsed() < kPaintIntervalMs) {
         return;
     }
     m_sincePaint.restart();

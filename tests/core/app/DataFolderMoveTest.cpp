@@ -244,5 +244,7 @@ TEST(DataFolderMoveMenus, TheWorkspaceMenusMergeOpenAndCopyThroughTheirFile) {
     ASSERT_TRUE(move(dir / "broken", DataFolderMove::Answer::Open));
     EXPECT_EQ(doc.Menus().All().size(), 1U) << "an unreadable file takes nothing away";
     EXPECT_TRUE(doc.Menus().MenusModified()) << "the menus are written there at exit";
-    EXPECT_TRUE(prompts.Texts().back().find("could not be opened") != std::string::npos);
+    EXPECT_NE(prompts.Texts().back().find("is not a valid Savorbridge file"), std::string::npos)
+        << "the user is told why, with the file's name";
+    EXPECT_NE(prompts.Texts().back().find((dir / "broken").string()), std::string::npos);
 }

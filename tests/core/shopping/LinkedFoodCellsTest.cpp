@@ -57,7 +57,7 @@ TEST_F(LinkedFoodCellsTest, TheSettingsSendEachUserValueToItsColumn) {
         Cells cells;
     } cases[] = {
         {0, 1, kApples, {"7", "2½"}}, {1, -1, kApples, {"", "7"}}, {-1, 0, kApples, {"2½", ""}},
-        {-1, -1, kApples, {"", ""}},     {0, 1, kSalt, {"12", ""}},   {0, 1, 0, {"", ""}},
+        {-1, -1, kApples, {"", ""}},  {0, 1, kSalt, {"12", ""}},   {0, 1, 0, {"", ""}},
         {0, 1, 4242, {"", ""}},
     };
     for (const auto& c : cases) {

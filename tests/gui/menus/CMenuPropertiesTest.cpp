@@ -2,8 +2,8 @@
 #include "gui/menus/CMenuProperties.h"
 
 #include "core/app/CSBDocBase.h"
-#include "core/model/CRecipe.h"
 #include "core/menus/MenuFile.h"
+#include "core/model/CRecipe.h"
 #include "core/settings/CSettings.h"
 #include "gui/menus/CColTree.h"
 #include "support/MemoryProfile.h"
