@@ -1,10 +1,10 @@
 // Reads arbitrary bytes as an inventory file. Whatever categories come back,
 // damaged or not, must write and read again whole, and to the very same bytes.
+#include "RoundTripCheck.h"
 #include "core/shopping/InventoryFile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,15 +28,7 @@ std::string Write(const InventoryFile::Contents& contents) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto contents = Read(std::string(reinterpret_cast<const char*>(data), size));
-    if (!contents) {
-        return 0;
-    }
-    const std::string written = Write(*contents);
-    const auto again = Read(written);
-    if (!again || again->damaged || again->categories.size() != contents->categories.size() ||
-        Write(*again) != written) {
-        std::abort();
-    }
+    CheckRoundTrip(std::string(reinterpret_cast<const char*>(data), size), Read, Write,
+                   [](const InventoryFile::Contents& contents) { return contents.categories.size(); });
     return 0;
 }

@@ -1,10 +1,10 @@
 // Reads arbitrary bytes as a menu file. Whatever comes back, damaged or not,
 // must write and read again whole, and from then on to the very same bytes.
+#include "RoundTripCheck.h"
 #include "core/menus/MenuFile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -27,14 +27,7 @@ std::string Write(const MenuFile::Contents& contents) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto contents = Read(std::string(reinterpret_cast<const char*>(data), size));
-    if (!contents) {
-        return 0;
-    }
-    const std::string written = Write(*contents);
-    const auto again = Read(written);
-    if (!again || again->damaged || again->menus.size() != contents->menus.size() || Write(*again) != written) {
-        std::abort();
-    }
+    CheckRoundTrip(std::string(reinterpret_cast<const char*>(data), size), Read, Write,
+                   [](const MenuFile::Contents& contents) { return contents.menus.size(); });
     return 0;
 }

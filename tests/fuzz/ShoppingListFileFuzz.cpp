@@ -1,10 +1,10 @@
 // Reads arbitrary bytes as a shopping-list file. Whatever rows come back,
 // damaged or not, must write and read again whole, and to the very same bytes.
+#include "RoundTripCheck.h"
 #include "core/shopping/ShoppingListFile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -32,14 +32,7 @@ std::string Write(const ShoppingListFile::Contents& contents) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto contents = Read(std::string(reinterpret_cast<const char*>(data), size));
-    if (!contents) {
-        return 0;
-    }
-    const std::string written = Write(*contents);
-    const auto again = Read(written);
-    if (!again || again->damaged || again->rows.size() != contents->rows.size() || Write(*again) != written) {
-        std::abort();
-    }
+    CheckRoundTrip(std::string(reinterpret_cast<const char*>(data), size), Read, Write,
+                   [](const ShoppingListFile::Contents& contents) { return contents.rows.size(); });
     return 0;
 }

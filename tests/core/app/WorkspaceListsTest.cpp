@@ -1,4 +1,5 @@
 // Tests of the workspace's shopping list and inventory: written when the program closes, only when they changed.
+#include "DataFolderWorkspace.h"
 #include "core/app/CSBDocBase.h"
 #include "core/settings/CSettings.h"
 #include "core/shopping/InventoryFile.h"
@@ -11,19 +12,7 @@
 
 namespace {
 
-class WorkspaceListsTest : public ::testing::Test {
-protected:
-    WorkspaceListsTest() { m_settings.m_dataStoragePath = m_dir.Path().string(); }
-
-    std::unique_ptr<CSBDocBase> NewDoc() {
-        return std::make_unique<CSBDocBase>(CSBDocBase::Services{m_settings, m_prompts, m_checklist});
-    }
-
-    TempDir m_dir;
-    CSettings m_settings;
-    ScriptedPrompts m_prompts;
-    TickedChecklist m_checklist;
-};
+class WorkspaceListsTest : public DataFolderWorkspace {};
 
 } // namespace
 

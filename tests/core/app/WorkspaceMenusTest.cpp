@@ -1,4 +1,5 @@
 // Tests of the workspace's menus: their ids and counters, and reading and writing their file.
+#include "DataFolderWorkspace.h"
 #include "core/app/CSBDocBase.h"
 #include "core/menus/MenuFile.h"
 #include "core/model/ArchiveWriter.h"
@@ -13,21 +14,7 @@
 
 namespace {
 
-// The menus are reached through a whole workspace: closing the program is
-// what writes their file.
-class WorkspaceMenusTest : public ::testing::Test {
-protected:
-    WorkspaceMenusTest() { m_settings.m_dataStoragePath = m_dir.Path().string(); }
-
-    std::unique_ptr<CSBDocBase> NewDoc() {
-        return std::make_unique<CSBDocBase>(CSBDocBase::Services{m_settings, m_prompts, m_checklist});
-    }
-
-    TempDir m_dir;
-    CSettings m_settings;
-    ScriptedPrompts m_prompts;
-    TickedChecklist m_checklist;
-};
+class WorkspaceMenusTest : public DataFolderWorkspace {};
 
 } // namespace
 

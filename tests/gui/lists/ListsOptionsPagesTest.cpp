@@ -14,6 +14,7 @@
 #include "gui/options/COptionsDlg.h"
 #include "gui/platform/QtProfile.h"
 #include "gui/support/GridEditor.h"
+#include "gui/support/OptionsDialogDriver.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -31,18 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-template <typename T>
-T* Find(QWidget& parent, const char* name) {
-    T* found = parent.findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-int Press(COptionsDlg& dialog, const char* button) {
-    QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
-    return dialog.result();
-}
 
 void Show(COptionsDlg& dialog, const char* caption) {
     dialog.show();

@@ -23,6 +23,7 @@
 #include "gui/options/COptionsSettings.h"
 #include "gui/options/COptionsUnit.h"
 #include "gui/platform/QtProfile.h"
+#include "gui/support/OptionsDialogDriver.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/TickedChecklist.h"
@@ -44,18 +45,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-template <typename T>
-T* Find(COptionsDlg& dialog, const char* name) {
-    T* found = dialog.findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-int Press(COptionsDlg& dialog, const char* button) {
-    QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
-    return dialog.result();
-}
 
 void SetText(COptionsDlg& dialog, const char* name, const QString& text) {
     Find<QLineEdit>(dialog, name)->setText(text);
