@@ -225,11 +225,19 @@ bool CSavorbridgeDoc::ExportMenus(const ExportOptions& options, const MenuPageRe
 }
 
 bool CSavorbridgeDoc::OnOptions(int page) {
+    return RunOptions([page](OptionsEditor& editor) { return editor.Run(page); });
+}
+
+bool CSavorbridgeDoc::OnOptions(const QString& pageCaption) {
+    return RunOptions([&pageCaption](OptionsEditor& editor) { return editor.Run(pageCaption); });
+}
+
+bool CSavorbridgeDoc::RunOptions(const std::function<bool(OptionsEditor&)>& run) {
     if (m_profile == nullptr) {
         return false;
     }
     OptionsEditor editor(*this, *m_profile, m_dialogParent, m_optionsDialogRunner);
-    const bool confirmed = editor.Run(page);
+    const bool confirmed = run(editor);
     Redisplay();
     return confirmed;
 }

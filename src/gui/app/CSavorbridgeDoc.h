@@ -22,6 +22,7 @@ class QDialog;
 // The one document of the running program: the workspace model with the
 // file commands, telling the windows about its changes through signals.
 class CMenuProperties;
+class OptionsEditor;
 class ExportWizard;
 
 class CSavorbridgeDoc : public QObject, public CSBDocBase, public CommandTarget, private WorkspaceObserver {
@@ -90,6 +91,7 @@ public:
     // The Options dialog on the page (negative: the page shown last); true
     // when the user confirmed. The current item is shown again either way.
     bool OnOptions(int page = -1);
+    bool OnOptions(const QString& pageCaption);
     void OnTimer();
     // File > Close: the book on show, asking to save it as closing always does.
     void OnClose();
@@ -158,6 +160,8 @@ private:
     void ObjectAdded(CRecipeObj& object) override { emit objectAdded(&object); }
     void ObjectAboutToDelete(CRecipeObj& object) override;
     static void PutOnClipboard(const std::string& text);
+    // The Options dialog run by run, then the display shown in what it changed.
+    bool RunOptions(const std::function<bool(OptionsEditor&)>& run);
     CRecipeBook* BookForNewItems() const;
     // The wizard's data written where it chose; false when nothing was written.
     bool ExportChosenData(const std::vector<CRecipeBook*>& books, const ExportOptions& options);

@@ -67,6 +67,23 @@ QRect FitOnScreen(QRect rect, const QScreen* screen) {
     return rect;
 }
 
+// A window nobody placed yet would be put at the screen's corner by the
+// rectangle fitting below: it opens centred over the window that owns it, or
+// on its screen when it has no owner, as a desktop user expects of a dialog.
+QRect FirstPlacement(const QWidget& window) {
+    QRect rect = window.geometry();
+    if (window.testAttribute(Qt::WA_Moved)) {
+        return rect;
+    }
+    const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    if (owner != nullptr && owner->isVisible()) {
+        rect.moveCenter(owner->frameGeometry().center());
+    } else if (const QScreen* screen = window.screen()) {
+        rect.moveCenter(screen->availableGeometry().center());
+    }
+    return rect;
+}
+
 } // namespace
 
 DialogSupport::DialogSupport(QWidget* window, int templateId, Profile* profile)
@@ -166,7 +183,7 @@ void DialogSupport::RestoreOrStoreRectangle() {
     }
     m_initialised = true;
     if (m_window->isWindow()) {
-        m_window->setGeometry(FitOnScreen(m_window->geometry(), m_window->screen()));
+        m_window->setGeometry(FitOnScreen(FirstPlacement(*m_window), m_window->screen()));
     }
     if (m_profile == nullptr) {
         return;

@@ -22,6 +22,7 @@
 #include "gui/frame/CommandActions.h"
 #include "gui/frame/ReadProgressDisplay.h"
 #include "gui/lists/CInventoryView.h"
+#include "gui/lists/COptionsInventory.h"
 #include "gui/navigation/CLeftView.h"
 #include "gui/web/CSBHtmlViewW.h"
 #include "gui/web/CWebPane.h"
@@ -239,6 +240,8 @@ QWidget* CMainFrame::CreateWebView() {
 QWidget* CMainFrame::CreateInventoryView() {
     auto* inventory = new CInventoryView(m_doc);
     connect(inventory, &CInventoryView::commandRequested, this, &CMainFrame::OnPartCommand);
+    connect(inventory, &CInventoryView::inventoryOptionsRequested, this,
+            [this] { m_doc.OnOptions(QString(COptionsInventory::kCaption)); });
     return inventory;
 }
 

@@ -1,7 +1,6 @@
 // The Inventory tab: choosing a category, and the buttons and context menu that change items and the shopping list.
 #include "gui/lists/CInventoryView.h"
 
-#include "core/commands/CommandIds.h"
 #include "core/shopping/InventoryShopping.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/lists/CInvListCtrl.h"
@@ -96,14 +95,15 @@ void CInventoryView::RefillCategories() {
 }
 
 // "Edit Categories..." is a command, not a category: the choice goes back to
-// what it was and the Options open.
+// what it was and the Options open on the inventory's page, where the
+// categories are edited.
 void CInventoryView::OnCategoryChosen(int index) {
     Inventory& inventory = GetInventory();
     if (index > static_cast<int>(inventory.CategoryCount())) {
         const QSignalBlocker quiet(m_categories);
         m_categories->setCurrentIndex(
             std::min<int>(inventory.CurrentCategory(), static_cast<int>(inventory.CategoryCount())));
-        emit commandRequested(CommandId::kOptions);
+        emit inventoryOptionsRequested();
         return;
     }
     m_grid->CommitOpenEdit();

@@ -39,8 +39,10 @@ public:
     void RefillCategories();
 
 signals:
-    // A command for the main window to route (Edit Categories... opens the Options).
+    // A command for the main window to route.
     void commandRequested(int id);
+    // Edit Categories...: the Options, opened on the inventory's page.
+    void inventoryOptionsRequested();
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -25,6 +25,7 @@ class COptionsInventory : public CGenericPP {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 1046;
+    static constexpr const char* kCaption = "Inventory";
     static constexpr int kMinPercent = 1;
     static constexpr int kMaxPercent = 100;
 

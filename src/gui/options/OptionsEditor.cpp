@@ -110,7 +110,7 @@ OptionsPage OptionsEditor::ShoppingPage() {
 OptionsPage OptionsEditor::InventoryPage() {
     KitchenLists& lists = m_doc.Lists();
     auto* page = new COptionsInventory;
-    return {"Inventory",
+    return {COptionsInventory::kCaption,
             page,
             [&lists, page] { page->Load(lists.GetInventory()); },
             {},
@@ -132,6 +132,10 @@ bool OptionsEditor::Run(int page) {
     }
     Commit();
     return true;
+}
+
+bool OptionsEditor::Run(const QString& caption) {
+    return Run(m_dialog->FindPage(caption));
 }
 
 void OptionsEditor::Commit() {

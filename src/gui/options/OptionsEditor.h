@@ -17,6 +17,7 @@ class COptionsUnit;
 class CSavorbridgeDoc;
 class Profile;
 class QDialog;
+class QString;
 class QWidget;
 
 // The Options command. The pages edit a copy of the settings (and the unit
@@ -37,6 +38,8 @@ public:
     // Opens the dialog on the page (negative: the page shown last); true when
     // the user confirmed, and then every change is in place.
     bool Run(int page);
+    // Opens the dialog on the page with the caption (unknown: the page shown last).
+    bool Run(const QString& caption);
 
     // The copy of the settings the pages edit, for the pages of other parts.
     CSettings& Values() { return m_values; }

@@ -104,6 +104,17 @@ TEST_F(CGenericDlgTest, FirstOpeningStoresTheRectangleAndAMovedDialogReopensTher
     EXPECT_EQ(second.geometry(), QRect(120, 80, 340, 260));
 }
 
+TEST_F(CGenericDlgTest, FirstOpeningIsCentredOverTheOwnerNotAtTheScreensCorner) {
+    QWidget owner;
+    owner.setGeometry(100, 100, 500, 400);
+    owner.show();
+    SampleDlg dialog(m_profile);
+    dialog.setParent(&owner, dialog.windowFlags());
+    dialog.show();
+    EXPECT_FALSE(dialog.RectangleRestored());
+    EXPECT_LE((dialog.geometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+}
+
 TEST_F(CGenericDlgTest, ControlsFollowAResizeByTheirFlags) {
     SampleDlg dialog(m_profile);
     dialog.show();

@@ -1,7 +1,6 @@
 // Window tests of the Inventory view: categories, new items, using and buying them with the shopping list.
 #include "gui/lists/CInventoryView.h"
 
-#include "core/commands/CommandIds.h"
 #include "core/settings/CSettings.h"
 #include "core/shopping/InventoryFile.h"
 #include "gui/app/CSavorbridgeDoc.h"
@@ -69,11 +68,10 @@ TEST_F(CInventoryViewTest, ShowsACategoryOrAllWithLowStockInItsColour) {
 }
 
 TEST_F(CInventoryViewTest, EditCategoriesOpensTheOptionsAndKeepsTheChoice) {
-    QSignalSpy commands(m_view.get(), &CInventoryView::commandRequested);
+    QSignalSpy requests(m_view.get(), &CInventoryView::inventoryOptionsRequested);
     m_view->Categories().setCurrentIndex(1);
     m_view->Categories().setCurrentIndex(3);
-    ASSERT_EQ(commands.count(), 1);
-    EXPECT_EQ(commands.front().front().toInt(), CommandId::kOptions);
+    EXPECT_EQ(requests.count(), 1);
     EXPECT_EQ(m_view->Categories().currentIndex(), 1);
 }
 

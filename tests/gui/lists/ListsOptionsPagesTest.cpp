@@ -277,6 +277,24 @@ TEST_F(ListsOptionsPagesTest, CategoriesAreRenamedAddedAndDeletedKeepingTheItems
     EXPECT_EQ(view.Categories().count(), 6) << "four categories, All and Edit Categories...";
 }
 
+TEST_F(ListsOptionsPagesTest, EditCategoriesOpensTheOptionsOnTheInventoryPageWhateverWasShownLast) {
+    m_script = [](COptionsDlg& dialog) {
+        Show(dialog, "Shopping");
+        return Press(dialog, "cancel");
+    };
+    m_doc->OnOptions(-1);
+    bool onInventory = false;
+    m_script = [&onInventory](COptionsDlg& dialog) {
+        onInventory = dialog.ActivePageIndex() == dialog.FindPage("Inventory");
+        return Press(dialog, "cancel");
+    };
+    CInventoryView view(*m_doc);
+    QObject::connect(&view, &CInventoryView::inventoryOptionsRequested, m_doc.get(),
+                     [this] { m_doc->OnOptions(QString(COptionsInventory::kCaption)); });
+    view.Categories().setCurrentIndex(view.Categories().count() - 1);
+    EXPECT_TRUE(onInventory);
+}
+
 TEST_F(ListsOptionsPagesTest, TheLastCategoryCannotBeDeleted) {
     m_script = [](COptionsDlg& dialog) {
         Show(dialog, "Inventory");
