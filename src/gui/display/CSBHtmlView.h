@@ -51,7 +51,7 @@ public:
     void SetPortion(int numerator, int denominator);
     void SetPrintRoute(PrintRoute route) { m_printRoute = std::move(route); }
     // Prints the page on the printer and returns once it is done.
-    bool PrintTo(QPrinter& printer);
+    virtual bool PrintTo(QPrinter& printer);
 
     // The view's own context menu; none when the view has no submenu.
     std::unique_ptr<QMenu> ContextMenu();

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
@@ -49,6 +50,8 @@ CSBHtmlViewW::CSBHtmlViewW(CSavorbridgeDoc& doc, WebNavigation& navigation, Http
     connect(page, &QWebEnginePage::loadingChanged, this, &CSBHtmlViewW::OnLoadingChanged);
     connect(page, &QWebEnginePage::titleChanged, this, &CSBHtmlViewW::OnTitleChanged);
     connect(page, &QWebEnginePage::urlChanged, this, &CSBHtmlViewW::OnUrlChanged);
+    // A page's own Print link prints as the Print command does.
+    connect(this, &QWebEngineView::printRequested, this, [this] { OnViewCommand(kFilePrint); });
 }
 
 // A download still running stops with the view: its unfinished file goes.
@@ -112,11 +115,6 @@ bool CSBHtmlViewW::OnViewCommand(int id) {
     case CommandId::kWebRefresh:
         page()->triggerAction(QWebEnginePage::Reload);
         return true;
-    case kFilePrint:
-    case kFilePrintPreview:
-        // The printing of the program's pages prints the item on show, which
-        // is not what this view shows.
-        return false;
     default:
         return CSBHtmlView::OnViewCommand(id);
     }
@@ -136,10 +134,26 @@ bool CSBHtmlViewW::OnUpdateViewCommand(int id, bool& enabled) const {
         return true;
     case kFilePrint:
     case kFilePrintPreview:
-        return false;
+        enabled = !url().isEmpty() && !Downloading();
+        return true;
     default:
         return CSBHtmlView::OnUpdateViewCommand(id, enabled);
     }
+}
+
+// The engine prints in the background; the print and preview dialogs expect
+// the sheets on the printer when the call returns, so the call waits for it.
+bool CSBHtmlViewW::PrintTo(QPrinter& printer) {
+    QEventLoop printing;
+    bool printed = false;
+    const auto finished = connect(this, &QWebEngineView::printFinished, &printing, [&](bool success) {
+        printed = success;
+        printing.quit();
+    });
+    print(&printer);
+    printing.exec();
+    disconnect(finished);
+    return printed;
 }
 
 // Links the view takes itself are refused to the engine and carried out once

@@ -38,6 +38,8 @@ public:
     int GetContextSubMenu() const override { return kContextSubMenu; }
     bool OnViewCommand(int id) override;
     bool OnUpdateViewCommand(int id, bool& enabled) const override;
+    // The page as the engine lays it out for paper, what the user sees here.
+    bool PrintTo(QPrinter& printer) override;
 
     void Navigate(const QString& address);
     void GoHome();

@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -175,6 +176,26 @@ TEST_F(CSBHtmlViewWTest, OpensTheHomePageOnTheWebHostAndBrowsesBackAndForth) {
             return forward;
         },
         kWait));
+}
+
+TEST_F(CSBHtmlViewWTest, PrintPutsThePageOnShowOnPaper) {
+    Open();
+    Go("/recipes/plain.html");
+    bool enabled = false;
+    ASSERT_TRUE(View().OnUpdateViewCommand(CommandId::kPrint, enabled));
+    EXPECT_TRUE(enabled);
+    const auto pdf = m_dir.Path() / "page.pdf";
+    bool printed = false;
+    View().SetPrintRoute([&](CSBHtmlView& view, bool) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        printed = view.PrintTo(printer);
+    });
+    EXPECT_TRUE(View().OnViewCommand(CommandId::kPrint));
+    EXPECT_TRUE(printed);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 100U);
 }
 
 TEST_F(CSBHtmlViewWTest, ComingBackToTheTabShowsThePageLastVisited) {
