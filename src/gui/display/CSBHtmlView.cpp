@@ -7,8 +7,6 @@
 #include "core/display/LocalFilePolicy.h"
 #include "core/display/PageLink.h"
 #include "core/menupage/MenuPageHtml.h"
-#include "core/menus/CSBMenu.h"
-#include "core/menus/CTimeObj.h"
 #include "core/model/CRecipeObj.h"
 #include "core/nutrition/Database.h"
 #include "core/settings/CSettings.h"
@@ -153,21 +151,13 @@ void CSBHtmlView::Display(CObject* item) {
 // the menu display range with the recipes as "Display Menu Recipes" says.
 std::unique_ptr<CHtmlWriter> CSBHtmlView::MenuPage(CObject* item) const {
     const CSettings& settings = m_doc.Settings();
-    MenuPageRequest request;
-    if (const auto* days = dynamic_cast<const CTimeObj*>(item)) {
-        request.start = days->Date();
-        request.days = days->Days();
-        request.appendix = days->Appendix();
-    } else if (dynamic_cast<const CSBMenu*>(item) != nullptr) {
-        request.start = MenuDates::FromTime(settings.m_menuDisplayStart);
-        request.days = settings.m_menuDisplayDays;
-        request.appendix = settings.m_displayMenuRecipes != 0 ? MenuAppendix::kRecipes : MenuAppendix::kNothing;
-    } else {
+    const auto request = MenuPageRequest::ForItem(item, settings);
+    if (!request) {
         return nullptr;
     }
     auto page = std::make_unique<CHtmlWriter>();
     MenuPageHtml(settings, m_doc.Units(), m_doc.Menus().All(), Nutrient::Database::Global())
-        .BuildMenuHtml(*page, nullptr, request);
+        .BuildMenuHtml(*page, nullptr, *request);
     return page;
 }
 
