@@ -13,10 +13,10 @@ RichTextContent::Change RichTextContent::Show(const StyledText& itemText, bool a
     if (change.clears) {
         m_shown = StyledText();
     } else {
-        change.added.AddParagraph(kSeparator, itemText.Blocks().front().style);
-        change.itemStart = 1;
+        change.separator.AddParagraph(kSeparator, itemText.Blocks().front().style);
     }
-    change.added.Append(itemText);
-    m_shown.Append(change.added);
+    change.item = itemText;
+    m_shown.Append(change.separator);
+    m_shown.Append(change.item);
     return change;
 }

@@ -3,8 +3,6 @@
 
 #include "core/render/StyledText.h"
 
-#include <cstddef>
-
 // What the rich-text view holds. With "Append items to view" on, a newly
 // displayed item goes after what the view shows, three line feeds apart, as
 // long as the view holds more than one line; otherwise it replaces it. No
@@ -15,12 +13,12 @@ public:
     struct Change {
         // The view's text goes first.
         bool clears = true;
-        // What goes at the end of the view: the separator when appending,
-        // then the item's text.
-        StyledText added;
-        // The block of added at which the item's own text starts: the line
-        // the view scrolls to the top.
-        std::size_t itemStart = 0;
+        // What goes at the end of the view before the item: the separator
+        // when appending, nothing otherwise.
+        StyledText separator;
+        // The item's text; its first line is the one the view scrolls to
+        // the top.
+        StyledText item;
     };
 
     Change Show(const StyledText& itemText, bool appendItems);

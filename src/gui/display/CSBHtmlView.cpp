@@ -11,11 +11,10 @@
 #include "core/nutrition/Database.h"
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeDoc.h"
+#include "gui/display/PrintDialogs.h"
 
 #include <QEventLoop>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
 
@@ -232,16 +231,5 @@ bool CSBHtmlView::PrintTo(QPrinter& printer) {
 }
 
 void CSBHtmlView::RunPrintDialogs(CSBHtmlView& view, bool preview) {
-    QPrinter printer;
-    if (preview) {
-        QPrintPreviewDialog dialog(&printer, &view);
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, &view,
-                [&view](QPrinter* target) { view.PrintTo(*target); });
-        dialog.exec();
-        return;
-    }
-    QPrintDialog dialog(&printer, &view);
-    if (dialog.exec() == QDialog::Accepted) {
-        view.PrintTo(printer);
-    }
+    PrintDialogs::Run(view, preview, [&view](QPrinter& printer) { view.PrintTo(printer); });
 }

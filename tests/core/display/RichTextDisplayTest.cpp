@@ -115,14 +115,13 @@ TEST(RichTextContentTest, AppendsAfterThreeLineFeedsOnlyToAViewWithMoreThanOneLi
     }
 }
 
-TEST(RichTextContentTest, AnAppendedItemStartsAfterTheSeparatorAndAOneLineViewIsReplaced) {
+TEST(RichTextContentTest, AnAppendedItemComesAfterTheSeparatorAndAOneLineViewIsReplaced) {
     RichTextContent content;
     content.Show(Item("A"), true);
     const auto change = content.Show(Item("B"), true);
-    ASSERT_EQ(change.added.Blocks().size(), 3U);
-    EXPECT_EQ(change.added.Blocks()[0].text, "\n\n\n");
-    EXPECT_EQ(change.itemStart, 1U);
-    EXPECT_EQ(change.added.Blocks()[change.itemStart].text, "B");
+    EXPECT_FALSE(change.clears);
+    EXPECT_EQ(change.separator.PlainText(), "\n\n\n");
+    EXPECT_EQ(change.item.PlainText(), "B\n\nbody");
 
     RichTextContent oneLine;
     StyledText title;
