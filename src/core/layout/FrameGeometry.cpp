@@ -104,3 +104,14 @@ std::optional<int> FrameGeometry::KeepCommentHeight(RowHeights before, RowHeight
     }
     return std::max(kMinimumPaneHeight, after.top + after.bottom - before.bottom);
 }
+
+std::optional<int> FrameGeometry::MakeRoomForCalculator(RowHeights rows, int calculatorHeight) {
+    if (rows.bottom >= calculatorHeight) {
+        return std::nullopt;
+    }
+    const int top = rows.top - (calculatorHeight - rows.bottom);
+    if (top <= kMinimumPaneHeight) {
+        return std::nullopt;
+    }
+    return top;
+}

@@ -56,4 +56,8 @@ public:
     // The navigation pane's new height that gives the comment window back its
     // old height; nothing when the comment window's height did not change.
     static std::optional<int> KeepCommentHeight(RowHeights before, RowHeights after);
+    // The navigation pane's height that gives the comment window room for
+    // the unit calculator; nothing when it has the room already or when the
+    // navigation pane would drop to its least height or below.
+    static std::optional<int> MakeRoomForCalculator(RowHeights rows, int calculatorHeight);
 };

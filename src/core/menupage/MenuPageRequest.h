@@ -4,7 +4,11 @@
 #include "core/menupage/MenuAppendix.h"
 #include "core/menus/MenuDates.h"
 
+#include <optional>
 #include <string>
+
+class CObject;
+class CSettings;
 
 // Which days a menu page shows and what it appends after them.
 struct MenuPageRequest {
@@ -18,4 +22,9 @@ struct MenuPageRequest {
     std::string dataPage;
 
     MenuDates::Date Last() const { return MenuDates::AddDays(start, days - 1); }
+
+    // What a displayed item asks for: a run of menu days its own days, a
+    // menu the menu display range of the settings with the recipes as
+    // "Display Menu Recipes" says; anything else no menu page.
+    static std::optional<MenuPageRequest> ForItem(const CObject* item, const CSettings& settings);
 };

@@ -2,7 +2,7 @@
 #include "core/menupage/MenuPageText.h"
 
 #include "core/menupage/PlainMenuText.h"
-#include "core/menupage/RtfMenuText.h"
+#include "core/menupage/StyledMenuText.h"
 #include "core/menus/MenuDay.h"
 #include "core/model/CRecipe.h"
 #include "core/platform/StringTable.h"
@@ -34,7 +34,11 @@ std::string MenuPageText::PlainText(const MenuPageRequest& request) const {
 }
 
 std::string MenuPageText::RichText(const MenuPageRequest& request) const {
-    RtfMenuText sink(m_settings, m_units);
+    return Styled(request).Rtf(m_settings);
+}
+
+StyledText MenuPageText::Styled(const MenuPageRequest& request) const {
+    StyledMenuText sink(m_units, m_settings.m_ingredientFormat);
     Write(sink, request);
     return sink.Result();
 }

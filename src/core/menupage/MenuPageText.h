@@ -1,8 +1,9 @@
-// The menus of a run of days as text: plain for the text export, Rich Text for the rich-text view and RTF export.
+// The menus of a run of days as text: plain for the text export, styled for the rich-text view and RTF export.
 #pragma once
 
 #include "core/menupage/MenuPageRequest.h"
 #include "core/menus/CSBMenu.h"
+#include "core/render/StyledText.h"
 
 #include <memory>
 #include <span>
@@ -27,6 +28,8 @@ public:
     std::string PlainText(const MenuPageRequest& request) const;
     // A whole Rich Text document; each day's meals and items form one table.
     std::string RichText(const MenuPageRequest& request) const;
+    // The same text in its styles, for the rich-text view.
+    StyledText Styled(const MenuPageRequest& request) const;
 
 private:
     void Write(MenuTextSink& sink, const MenuPageRequest& request) const;

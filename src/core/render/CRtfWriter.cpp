@@ -1,12 +1,11 @@
 // The RTF header, styled paragraphs, tab lines as table rows, escapes, and book and recipe sections.
 #include "core/render/CRtfWriter.h"
 
-#include "core/model/CRecipe.h"
+#include "core/model/CRecipeObj.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/TextCodec.h"
-#include "core/quantities/IngredientLine.h"
 #include "core/render/HtmlText.h"
-#include "core/render/IngredientDisplay.h"
+#include "core/render/RichTextPage.h"
 
 #include <optional>
 
@@ -214,12 +213,20 @@ int CRtfWriter::CellBoundary(int column, int columnCount, int rightAnchorColumn)
     return (column - 1) * first + third;
 }
 
-void CRtfWriter::AppendRowPrefix(std::string& out, std::string_view text, int rightAnchorColumn) const {
+std::vector<int> CRtfWriter::CellBoundaries(std::string_view text, int rightAnchorColumn) const {
     const int columns = ColumnCount(text);
-    out += "\\trowd \\trql\\trgaph108";
+    std::vector<int> boundaries;
     for (int j = 0; j < columns; ++j) {
+        boundaries.push_back(CellBoundary(j, columns, rightAnchorColumn));
+    }
+    return boundaries;
+}
+
+void CRtfWriter::AppendRowPrefix(std::string& out, std::string_view text, int rightAnchorColumn) const {
+    out += "\\trowd \\trql\\trgaph108";
+    for (const int boundary : CellBoundaries(text, rightAnchorColumn)) {
         out += " \\cellx";
-        HtmlText::AppendInt(out, CellBoundary(j, columns, rightAnchorColumn));
+        HtmlText::AppendInt(out, boundary);
     }
     // Rows that break into paragraphs read better justified than right-aligned.
     const bool hasPilcrow = text.find("\xC2\xB6") != std::string_view::npos;
@@ -276,25 +283,5 @@ void CRtfWriter::WriteFile(const std::filesystem::path& path) const {
 }
 
 void CRtfWriter::Section(const CRecipeObj& object, int ingredientFormat) {
-    if (const auto* recipe = dynamic_cast<const CRecipe*>(&object)) {
-        RecipeSection(*recipe, ingredientFormat);
-        return;
-    }
-    Paragraph(object.Title(), object.TitleStyle());
-    Paragraph("\n\n" + object.Text() + "\n\n\n", object.TextStyle());
-}
-
-void CRtfWriter::RecipeSection(const CRecipe& recipe, int ingredientFormat) {
-    Paragraph(recipe.Title(), CSettings::RecipeTitle);
-    std::string ingredients = "\n\n";
-    const int width = ingredientFormat == kPaddedForm ? 8 : 0;
-    for (const auto& ingredient : recipe.Ingredients()) {
-        ingredients += IngredientLine(IngredientDisplay::Shown(*ingredient, m_units), width, ingredientFormat, 0);
-    }
-    if (ingredientFormat == kColumnsForm) {
-        TableParagraph(ingredients, CSettings::RecipeIngredients);
-    } else {
-        Paragraph(ingredients, CSettings::RecipeIngredients);
-    }
-    Paragraph("\n\n" + recipe.Text() + "\n\n\n", CSettings::RecipeInstructions);
+    RichTextPage(m_units, ingredientFormat).Section(object).WriteTo(*this);
 }

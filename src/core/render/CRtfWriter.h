@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
-class CRecipe;
 class CRecipeObj;
 class UnitTables;
 
@@ -61,14 +61,17 @@ public:
     const std::array<int, 3>& TabStops() const { return m_tabStops; }
     // Tab stops in inches, for the table paragraphs written from now on.
     void SetTabs(const std::array<double, 3>& inches);
+    void SetTabStops(const std::array<int, 3>& twips) { m_tabStops = twips; }
+
+    // The right edges, in twips, of the cells of a table paragraph of this
+    // text: its first row decides how many there are.
+    std::vector<int> CellBoundaries(std::string_view text, int rightAnchorColumn = -1) const;
 
 private:
     void AppendTabLine();
     void AppendRowPrefix(std::string& out, std::string_view text, int rightAnchorColumn) const;
     int CellBoundary(int column, int columnCount, int rightAnchorColumn) const;
     void AppendTableText(std::string_view text, int rightAnchorColumn);
-
-    void RecipeSection(const CRecipe& recipe, int ingredientFormat);
 
     std::array<CTextStyle, CSettings::kStyleCount> m_styles;
     const UnitTables* m_units;

@@ -7,17 +7,14 @@
 #include "core/display/LocalFilePolicy.h"
 #include "core/display/PageLink.h"
 #include "core/menupage/MenuPageHtml.h"
-#include "core/menus/CSBMenu.h"
-#include "core/menus/CTimeObj.h"
 #include "core/model/CRecipeObj.h"
 #include "core/nutrition/Database.h"
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeDoc.h"
+#include "gui/display/PrintDialogs.h"
 
 #include <QEventLoop>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
 
@@ -153,21 +150,13 @@ void CSBHtmlView::Display(CObject* item) {
 // the menu display range with the recipes as "Display Menu Recipes" says.
 std::unique_ptr<CHtmlWriter> CSBHtmlView::MenuPage(CObject* item) const {
     const CSettings& settings = m_doc.Settings();
-    MenuPageRequest request;
-    if (const auto* days = dynamic_cast<const CTimeObj*>(item)) {
-        request.start = days->Date();
-        request.days = days->Days();
-        request.appendix = days->Appendix();
-    } else if (dynamic_cast<const CSBMenu*>(item) != nullptr) {
-        request.start = MenuDates::FromTime(settings.m_menuDisplayStart);
-        request.days = settings.m_menuDisplayDays;
-        request.appendix = settings.m_displayMenuRecipes != 0 ? MenuAppendix::kRecipes : MenuAppendix::kNothing;
-    } else {
+    const auto request = MenuPageRequest::ForItem(item, settings);
+    if (!request) {
         return nullptr;
     }
     auto page = std::make_unique<CHtmlWriter>();
     MenuPageHtml(settings, m_doc.Units(), m_doc.Menus().All(), Nutrient::Database::Global())
-        .BuildMenuHtml(*page, nullptr, request);
+        .BuildMenuHtml(*page, nullptr, *request);
     return page;
 }
 
@@ -242,16 +231,5 @@ bool CSBHtmlView::PrintTo(QPrinter& printer) {
 }
 
 void CSBHtmlView::RunPrintDialogs(CSBHtmlView& view, bool preview) {
-    QPrinter printer;
-    if (preview) {
-        QPrintPreviewDialog dialog(&printer, &view);
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, &view,
-                [&view](QPrinter* target) { view.PrintTo(*target); });
-        dialog.exec();
-        return;
-    }
-    QPrintDialog dialog(&printer, &view);
-    if (dialog.exec() == QDialog::Accepted) {
-        view.PrintTo(printer);
-    }
+    PrintDialogs::Run(view, preview, [&view](QPrinter& printer) { view.PrintTo(printer); });
 }

@@ -13,9 +13,11 @@
 #include "core/settings/CSettings.h"
 #include "core/shopping/ShoppingListPage.h"
 #include "gui/app/CSavorbridgeDoc.h"
+#include "gui/comments/CInfoView.h"
 #include "gui/controls/CProgressBar.h"
 #include "gui/controls/CSheetTab.h"
 #include "gui/display/CSBHtmlViewM.h"
+#include "gui/display/CSavorbridgeView.h"
 #include "gui/frame/CCapsLockIndicator.h"
 #include "gui/frame/CHackSplitter.h"
 #include "gui/frame/CLeftSplitter.h"
@@ -33,7 +35,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -51,7 +52,6 @@ constexpr int kStateIntervalMs = 250;
 constexpr int kStatusNoteMs = 5000;
 constexpr int kDefaultRightWidth = 600;
 
-constexpr const char* kCommentNote = "Comments are not available yet.";
 constexpr const char* kSavedNote = "Saved to %s";
 constexpr const char* kCommandNotAvailable = "That command is not available in this version of Savorbridge.";
 
@@ -81,6 +81,7 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
     connect(&m_doc, &CSavorbridgeDoc::booksChanged, this, &CMainFrame::UpdateCommandStates);
     connect(&m_doc, &CSavorbridgeDoc::displayRequested, this, &CMainFrame::UpdateCommandStates);
     connect(&m_doc, &CSavorbridgeDoc::bookSaved, this, &CMainFrame::AnnounceSaved);
+    connect(&m_doc, &CSavorbridgeDoc::settingsChanged, this, &CMainFrame::FollowViewKind);
     m_stateTimer = new QTimer(this);
     m_stateTimer->setInterval(kStateIntervalMs);
     connect(m_stateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
@@ -129,20 +130,17 @@ void CMainFrame::CreatePanes() {
     m_leftSplitter->setMinimumWidth(FrameGeometry::kMinimumPaneWidth);
     m_left = new CLeftView(m_doc, m_leftSplitter);
     m_left->setMinimumHeight(FrameGeometry::kMinimumPaneHeight);
-    auto* comment = new QLabel(kCommentNote, m_leftSplitter);
-    comment->setObjectName("commentSlot");
-    comment->setWordWrap(true);
-    comment->setAlignment(Qt::AlignCenter);
-    comment->setMinimumHeight(comment->sizeHint().height());
-    m_commentSlot = comment;
+    CreateCommentView();
     m_leftSplitter->addWidget(m_left);
-    m_leftSplitter->addWidget(m_commentSlot);
+    m_leftSplitter->addWidget(m_info);
     // The comment row takes up a resize first; the splitter then gives its height back.
     m_leftSplitter->setStretchFactor(0, 0);
     m_leftSplitter->setStretchFactor(1, 1);
     m_leftSplitter->SetTopHeight(InitialPaneHeight());
 
     m_splitter->addWidget(m_leftSplitter);
+    m_settings.m_viewIsHtml =
+        m_profile.GetInt(std::string(CSettings::kSection), "View is HTML", m_settings.m_viewIsHtml);
     m_splitter->addWidget(CreateDisplayView());
     m_viewTarget.SetView(m_display != nullptr ? static_cast<CSBHtmlView*>(m_display) : m_web);
     m_splitter->setStretchFactor(0, 0);
@@ -152,6 +150,21 @@ void CMainFrame::CreatePanes() {
     setAcceptDrops(true);
     m_left->installEventFilter(this);
     connect(m_left, &CLeftView::commandRequested, this, &CMainFrame::OnPartCommand);
+}
+
+void CMainFrame::CreateCommentView() {
+    m_info = new CInfoView(m_doc, m_leftSplitter);
+    SetCommentTarget(m_info);
+    connect(m_info, &CInfoView::helpRequested, this, &CMainFrame::ShowHelpTopic);
+    connect(m_info, &CInfoView::statusText, this, &CMainFrame::ShowStatusTip);
+    connect(m_info, &CInfoView::heightWanted, this, &CMainFrame::MakeRoomForCalculator);
+}
+
+void CMainFrame::MakeRoomForCalculator(int height) {
+    const auto top = FrameGeometry::MakeRoomForCalculator({m_left->height(), m_info->height()}, height);
+    if (top) {
+        m_leftSplitter->SetTopHeight(*top);
+    }
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -209,7 +222,12 @@ void CMainFrame::FillRecentBooksMenu() {
     }
 }
 
-CSBHtmlViewM* CMainFrame::CreateDisplayView() {
+// The display view is the browser view, or the rich-text view when "View is HTML" is off.
+QWidget* CMainFrame::CreateDisplayView() {
+    if (m_settings.m_viewIsHtml == 0) {
+        m_richView = new CSavorbridgeView(m_doc);
+        return m_richView;
+    }
     auto* view = new CSBHtmlViewM(m_doc);
     view->SetProgramFolder(m_doc.ProgramFolder());
     connect(view, &CSBHtmlView::statusTip, this, &CMainFrame::ShowStatusTip);
@@ -271,6 +289,7 @@ void CMainFrame::SelectTab(int tab) {
     // The old view may be the one whose link asked for the switch, so it goes once its event is over.
     disconnect(&m_doc, nullptr, old, nullptr);
     m_display = nullptr;
+    m_richView = nullptr;
     m_web = nullptr;
     QWidget* next = CreateRightView(tab);
     // The new view takes the old one's place at its size; the splitter would otherwise share out the width anew.
@@ -288,6 +307,8 @@ void CMainFrame::SelectTab(int tab) {
     m_splitter->update();
     if (m_display != nullptr) {
         m_display->OnInitialUpdate();
+    }
+    if (m_display != nullptr || m_richView != nullptr) {
         m_doc.Redisplay();
     }
     if (m_web != nullptr) {
@@ -296,8 +317,20 @@ void CMainFrame::SelectTab(int tab) {
     UpdateCommandStates();
 }
 
+// The Options dialog may have switched between the browser view and the
+// rich-text view; the display tab shows the chosen one at once.
+void CMainFrame::FollowViewKind() {
+    const bool richShown = m_richView != nullptr;
+    if (m_tab != DisplayTab || richShown == (m_settings.m_viewIsHtml == 0)) {
+        return;
+    }
+    m_tab = -1;
+    SelectTab(DisplayTab);
+}
+
 std::vector<CommandTarget*> CMainFrame::CommandTargets() {
-    return {this, &m_doc, m_left, m_commentTarget, &m_viewTarget};
+    CommandTarget* right = m_richView != nullptr ? static_cast<CommandTarget*>(m_richView) : &m_viewTarget;
+    return {this, &m_doc, m_left, m_commentTarget, right};
 }
 
 bool CMainFrame::Route(int id) {
@@ -469,7 +502,7 @@ void CMainFrame::InstallToPalm() {
 
 // F6 and Shift+F6 walk the focus through the panes that can take it.
 void CMainFrame::FocusNextPane(int step) {
-    const std::vector<QWidget*> panes = {m_left, m_commentSlot, RightView()};
+    const std::vector<QWidget*> panes = {m_left, m_info, RightView()};
     const int count = static_cast<int>(panes.size());
     int current = 0;
     for (int i = 0; i < count; ++i) {
@@ -518,6 +551,7 @@ void CMainFrame::ShowInitially() {
     if (m_display != nullptr) {
         m_display->OnInitialUpdate();
     }
+    m_info->OnInitialUpdate();
     FitToScreens();
     const auto& frame = m_settings.m_frame;
     setGeometry(frame.x, frame.y, frame.xMax - frame.x, frame.yMax - frame.y);

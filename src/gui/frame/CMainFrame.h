@@ -12,11 +12,13 @@
 #include <memory>
 
 class CHackSplitter;
+class CInfoView;
 class CLeftSplitter;
 class CLeftView;
 class CRecipeBook;
 class CSBHtmlViewM;
 class CSBHtmlViewW;
+class CSavorbridgeView;
 class CSavorbridgeDoc;
 class CSettings;
 class CSheetTab;
@@ -69,8 +71,11 @@ public:
     void UpdateTitle();
 
     CLeftView& NavigationPane() const { return *m_left; }
+    CInfoView& CommentView() const { return *m_info; }
     // The display view; nullptr while another tab shows.
     CSBHtmlViewM* DisplayView() const { return m_display; }
+    // The rich-text display view, shown instead when "View is HTML" is off; nullptr otherwise.
+    CSavorbridgeView* RichView() const { return m_richView; }
     // The web view; nullptr while another tab shows.
     CSBHtmlViewW* WebView() const { return m_web; }
     QWidget* RightView() const;
@@ -98,10 +103,13 @@ private:
     void AddRecentBooksMenu();
     void FillRecentBooksMenu();
     void CreatePanes();
+    void CreateCommentView();
+    // Shortens the navigation pane, when it can, so the comment window gets the calculator's height.
+    void MakeRoomForCalculator(int height);
     void CreateStatusBar();
     void CreateCommands();
     QWidget* CreateRightView(int tab);
-    CSBHtmlViewM* CreateDisplayView();
+    QWidget* CreateDisplayView();
     QWidget* CreateWebView();
     void ShowStatusTip(const QString& tip);
     // The inventory is not built yet; a note stands in for it.
@@ -111,6 +119,7 @@ private:
     int ToolbarRowWidth() const;
     int InitialPaneHeight();
     void PreselectTab(int id);
+    void FollowViewKind();
     bool OnFrameCommand(int id);
     QToolBar* ToolbarOf(int toggleId) const;
     void InstallToPalm();
@@ -129,8 +138,9 @@ private:
     CHackSplitter* m_splitter = nullptr;
     CLeftSplitter* m_leftSplitter = nullptr;
     CLeftView* m_left = nullptr;
-    QWidget* m_commentSlot = nullptr;
+    CInfoView* m_info = nullptr;
     CSBHtmlViewM* m_display = nullptr;
+    CSavorbridgeView* m_richView = nullptr;
     CSBHtmlViewW* m_web = nullptr;
     // Where the web tab has been, for the whole run.
     WebNavigation m_webNavigation;

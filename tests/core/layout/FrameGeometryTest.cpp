@@ -72,6 +72,24 @@ TEST(FrameGeometryTest, KeepsTheCommentWindowsHeight) {
     }
 }
 
+TEST(FrameGeometryTest, TheCalculatorTakesItsHeightFromTheNavigationPaneDownToItsLeast) {
+    const struct {
+        FrameGeometry::RowHeights rows;
+        int calculatorHeight;
+        std::optional<int> expected;
+    } cases[] = {
+        {{400, 100}, 180, 320},                                  // the pane gives the comment window what it lacks
+        {{400, 200}, 180, std::nullopt},                         // the comment window is high enough
+        {{400, 180}, 180, std::nullopt}, {{250, 100}, 174, 176}, // one pixel above the least height
+        {{250, 100}, 175, std::nullopt},                         // the pane would drop to its least height
+        {{180, 50}, 300, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FrameGeometry::MakeRoomForCalculator(c.rows, c.calculatorHeight), c.expected)
+            << c.rows.top << " " << c.rows.bottom << " for " << c.calculatorHeight;
+    }
+}
+
 TEST(FrameGeometryTest, FirstStartTakesThreeQuartersOfTheScreenCentred) {
     const struct {
         Rect screen;

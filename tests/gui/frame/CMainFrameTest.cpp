@@ -5,6 +5,7 @@
 #include "core/model/CRecipeBook.h"
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeDoc.h"
+#include "gui/comments/CInfoView.h"
 #include "gui/display/CSBHtmlViewM.h"
 #include "gui/navigation/CContentsPP.h"
 #include "gui/navigation/CLeftView.h"
@@ -72,7 +73,7 @@ TEST_F(CMainFrameTest, ShowsTheOpenBookInTheTreeBesideTheDisplay) {
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(splitter->widget(0), left);
     EXPECT_EQ(left->widget(0), &m_frame.NavigationPane());
-    EXPECT_EQ(left->widget(1)->objectName(), "commentSlot");
+    EXPECT_EQ(left->widget(1), &m_frame.CommentView());
     EXPECT_EQ(splitter->widget(1), m_frame.DisplayView());
     ASSERT_EQ(Tree().topLevelItemCount(), 1);
     EXPECT_EQ(Tree().topLevelItem(0)->text(0).toStdString(), m_book->Title());
