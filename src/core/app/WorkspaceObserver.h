@@ -26,4 +26,9 @@ public:
     virtual void ObjectAdded(CRecipeObj&) {}
     // A chapter or recipe is about to be destroyed; it is still whole.
     virtual void ObjectAboutToDelete(CRecipeObj&) {}
+    // A book, chapter or recipe changed in place (an undone or redone edit),
+    // or a book's or chapter's items changed order.
+    virtual void ObjectChanged(CRecipeObj&) {}
+    // A book's history changed: a step was recorded, undone or redone, or the history ended.
+    virtual void HistoryChanged() {}
 };
