@@ -1,7 +1,6 @@
 // The workspace of the running program: its parts, and the work that takes more than one of them.
 #include "core/app/CSBDocBase.h"
 
-#include "core/history/InsertNodeCommand.h"
 #include "core/model/CRecipe.h"
 #include "core/platform/MessageText.h"
 #include "core/platform/StringTable.h"
@@ -38,10 +37,7 @@ void CSBDocBase::RegisterBook(CRecipeBook& book) {
 // unknown here, so the step counts the book as changed before it unless the
 // import's scope began the step earlier.
 void CSBDocBase::AnnounceImported(CRecipeObj& object) {
-    CRecipeBook& book = *object.OwningBook();
-    m_undo.Record(book, UndoHistory::BookState::Of(book),
-                  std::make_unique<InsertNodeCommand>(UndoCommand::Describe("Import", object), book,
-                                                      PlacedNode::Capture(object)));
+    m_undo.RecordInsert(object, UndoCommand::Describe("Import", object));
     m_observer->ObjectAdded(object);
     if (auto* recipe = dynamic_cast<CRecipe*>(&object)) {
         m_observer->RecipeAnnounced(*recipe);
@@ -49,7 +45,8 @@ void CSBDocBase::AnnounceImported(CRecipeObj& object) {
 }
 
 void CSBDocBase::AnnounceMerged(CRecipe& recipe, NodeContentCommand::Content before) {
-    m_undo.RecordChange(recipe, "Merge", std::move(before), UndoHistory::BookState::Of(*recipe.Book()));
+    m_undo.RecordChange(recipe, UndoCommand::Describe("Merge", recipe), std::move(before),
+                        UndoHistory::BookState::Of(*recipe.Book()));
     m_observer->ObjectChanged(recipe);
 }
 

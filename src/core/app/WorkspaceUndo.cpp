@@ -4,6 +4,7 @@
 #include "core/app/ObserverSlot.h"
 #include "core/app/WorkspaceBooks.h"
 #include "core/app/WorkspaceEditing.h"
+#include "core/history/InsertNodeCommand.h"
 #include "core/history/NodeContentCommand.h"
 #include "core/model/CRecipeBook.h"
 #include "core/settings/CSettings.h"
@@ -47,11 +48,27 @@ void WorkspaceUndo::Record(CRecipeBook& book, const UndoHistory::BookState& befo
     m_observer->HistoryChanged();
 }
 
-void WorkspaceUndo::RecordChange(const CRecipeObj& node, const std::string& verb, NodeContentCommand::Content before,
+void WorkspaceUndo::RecordChange(const CRecipeObj& node, std::string text, NodeContentCommand::Content before,
                                  const UndoHistory::BookState& bookBefore) {
-    auto step = std::make_unique<NodeContentCommand>(UndoCommand::Describe(verb, node), node, std::move(before));
+    auto step = std::make_unique<NodeContentCommand>(std::move(text), node, std::move(before));
     if (!step->Unchanged()) {
         Record(*node.OwningBook(), bookBefore, std::move(step));
+    }
+}
+
+void WorkspaceUndo::RecordInsert(CRecipeObj& node, std::string text) {
+    CRecipeBook& book = *node.OwningBook();
+    Record(book, UndoHistory::BookState::Of(book),
+           std::make_unique<InsertNodeCommand>(std::move(text), book, PlacedNode::Capture(node)));
+}
+
+WorkspaceUndo::Edit WorkspaceUndo::BeginEdit(const CRecipeObj& node, std::string text) {
+    return {&node, std::move(text), NodeContentCommand::Capture(node), UndoHistory::BookState::Of(*node.OwningBook())};
+}
+
+void WorkspaceUndo::EndEdit(Edit edit) {
+    if (edit.node != nullptr && edit.node->OwningBook() != nullptr) {
+        RecordChange(*edit.node, std::move(edit.text), std::move(edit.before), edit.book);
     }
 }
 
@@ -153,4 +170,8 @@ void WorkspaceUndo::NodeLeaving(CRecipeObj& node) {
 
 void WorkspaceUndo::NodeChanged(CRecipeObj& node) {
     m_editing.Changed(node);
+}
+
+void WorkspaceUndo::NodesReordered(CRecipeObj& container) {
+    m_observer->ObjectsReordered(container);
 }

@@ -49,8 +49,24 @@ public:
     void Record(CRecipeBook& book, const UndoHistory::BookState& before, std::unique_ptr<UndoCommand> step);
     // A node changed in place: before is NodeContentCommand::Capture of it,
     // taken before the change. Nothing is kept when nothing changed.
-    void RecordChange(const CRecipeObj& node, const std::string& verb, NodeContentCommand::Content before,
+    void RecordChange(const CRecipeObj& node, std::string text, NodeContentCommand::Content before,
                       const UndoHistory::BookState& bookBefore);
+    // A chapter or recipe just put into its book. The book as it stood before
+    // is known only to a scope begun with it; without one the step cannot
+    // bring the book back to its saved state.
+    void RecordInsert(CRecipeObj& node, std::string text);
+
+    // An edit of a node in place, begun before the change and ended after it
+    // (the page's in-place editors, renaming in the tree, a sheet's OK).
+    struct Edit {
+        const CRecipeObj* node = nullptr;
+        std::string text;
+        NodeContentCommand::Content before;
+        UndoHistory::BookState book;
+    };
+    static Edit BeginEdit(const CRecipeObj& node, std::string text);
+    // Keeps the edit as a step when it changed the node.
+    void EndEdit(Edit edit);
 
     // The book's history; none before its first step.
     const UndoHistory* HistoryOf(const CRecipeBook& book) const;
@@ -79,6 +95,7 @@ private:
     void NodeInserted(CRecipeObj& node) override;
     void NodeLeaving(CRecipeObj& node) override;
     void NodeChanged(CRecipeObj& node) override;
+    void NodesReordered(CRecipeObj& container) override;
 
     const CSettings& m_settings;
     const ObserverSlot& m_observer;

@@ -17,6 +17,8 @@ public:
     virtual void NodeInserted(CRecipeObj& node) = 0;
     // A chapter or recipe is about to leave its book; it is still whole.
     virtual void NodeLeaving(CRecipeObj& node) = 0;
-    // A node's own content, or the order of its chapters and recipes, changed in place.
+    // A node's own content changed in place.
     virtual void NodeChanged(CRecipeObj& node) = 0;
+    // A book's or chapter's items changed order.
+    virtual void NodesReordered(CRecipeObj& container) = 0;
 };

@@ -99,5 +99,5 @@ void ReorderCommand::Apply(BookEditor& editor, const Order& order) {
     }
     PlaceFavourites(m_book, order.favourites);
     m_book.SetModified(true);
-    editor.NodeChanged(*container);
+    editor.NodesReordered(*container);
 }

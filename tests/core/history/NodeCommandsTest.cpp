@@ -21,6 +21,7 @@ public:
     void NodeInserted(CRecipeObj& node) override { inserted.push_back(node.Title()); }
     void NodeLeaving(CRecipeObj& node) override { leaving.push_back(node.Title()); }
     void NodeChanged(CRecipeObj& node) override { changed.push_back(node.Title()); }
+    void NodesReordered(CRecipeObj& node) override { changed.push_back(node.Title()); }
 
     bool open = true;
     std::vector<std::string> inserted;

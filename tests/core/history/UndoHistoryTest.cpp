@@ -35,6 +35,7 @@ public:
     void NodeInserted(CRecipeObj&) override {}
     void NodeLeaving(CRecipeObj&) override {}
     void NodeChanged(CRecipeObj&) override {}
+    void NodesReordered(CRecipeObj&) override {}
 };
 
 class UndoHistoryTest : public ::testing::Test {
