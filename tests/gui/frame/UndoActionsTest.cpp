@@ -1,4 +1,5 @@
-// Tests of Undo and Redo in the window: their texts and enabling, the keys, and taking back a delete in the Contents tree.
+// Tests of Undo and Redo in the window: their texts and enabling, the keys, and taking back a delete in the Contents
+// tree.
 #include "gui/frame/CMainFrame.h"
 
 #include "core/commands/CommandIds.h"
