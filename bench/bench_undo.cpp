@@ -2,6 +2,7 @@
 #include "SyntheticBook.h"
 #include "core/app/BookChecklist.h"
 #include "core/app/CSBDocBase.h"
+#include "core/history/NodeArchive.h"
 #include "core/settings/CSettings.h"
 #include "shell/FixedAnswerPrompts.h"
 
@@ -53,16 +54,16 @@ void UndoDeleteChapterOf10000Recipes(benchmark::State& state) {
 }
 BENCHMARK(UndoDeleteChapterOf10000Recipes)->Unit(benchmark::kMillisecond);
 
-// What a step holding the deleted chapter keeps: the chapter's bytes, not its objects.
-void BytesHeldForTheDeletedChapter(benchmark::State& state) {
+// What the step of the deleted chapter keeps: the chapter's bytes as the book
+// file stores it, not its 10,000 recipes as objects.
+void BytesKeptForTheDeletedChapter(benchmark::State& state) {
     Workspace workspace;
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        workspace.Delete();
-        workspace.Undo();
+        bytes = NodeArchive::Store(*workspace.book.Chapters().front()).size();
     }
-    workspace.Delete();
-    state.counters["bytes"] = static_cast<double>(NodeArchive::Store(*workspace.book.Chapters().front()).size());
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BytesHeldForTheDeletedChapter)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BytesKeptForTheDeletedChapter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
