@@ -120,6 +120,27 @@ TEST_F(WorkspaceUndoTest, UndoingADeleteBringsBackTheFavouriteMarkAndTheMenuLink
     EXPECT_EQ(m_observer.added, std::vector<std::string>{"Hot"});
 }
 
+TEST_F(WorkspaceUndoTest, AnEditInPlaceIsAStepOnlyWhenItChangedSomething) {
+    m_books.bean->SetFavourite(true, true);
+    m_books.gazpacho->SetFavourite(true, true);
+    const std::string before = BookDump::Of(*m_books.soups);
+
+    WorkspaceUndo::Edit unchanged = WorkspaceUndo::BeginEdit(*m_books.stock, "Edit Recipe 'Stock'");
+    m_undo.EndEdit(std::move(unchanged));
+    EXPECT_EQ(m_undo.HistoryOf(*m_books.soups), nullptr);
+
+    WorkspaceUndo::Edit edit = WorkspaceUndo::BeginEdit(*m_books.bean, "Remove Recipe 'bean soup' from Favorites");
+    m_books.bean->SetFavourite(false, false);
+    m_books.bean->SetTitle("Bean Soup");
+    m_books.soups->SetModified(true);
+    m_undo.EndEdit(std::move(edit));
+    EXPECT_EQ(m_undo.UndoText(m_books.soups), "Undo Remove Recipe 'bean soup' from Favorites");
+
+    m_undo.Undo(*m_books.soups);
+    EXPECT_EQ(BookDump::Of(*m_books.soups), before) << "the favourite back in its place, before Gazpacho";
+    EXPECT_EQ(m_observer.changed, (std::vector<std::string>{"bean soup", "Soups"}));
+}
+
 TEST_F(WorkspaceUndoTest, AMoveBetweenBooksIsAStepInEachBook) {
     const std::string soupsBefore = BookDump::Of(*m_books.soups);
     const std::string bakesBefore = BookDump::Of(*m_books.bakes);
