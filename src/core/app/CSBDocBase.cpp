@@ -12,8 +12,9 @@ CSBDocBase::CSBDocBase(Services services)
                                                                 : std::make_unique<UnitTables>()),
       m_quantityRules(*m_units), m_books(services.settings, services.prompts, services.checklist, m_observer),
       m_menus(services.settings, services.prompts, m_observer, m_books, m_history),
-      m_editing(services.prompts, m_observer, m_books, m_history, m_menus),
-      m_lists(services.settings, services.prompts, m_quantityRules) {
+      m_editing(services.prompts, m_observer, m_books, m_history, m_menus, m_undo),
+      m_lists(services.settings, services.prompts, m_quantityRules),
+      m_undo(services.settings, m_observer, m_books, m_editing) {
     m_books.SetExportUnits(m_units.get());
 }
 
@@ -32,11 +33,21 @@ void CSBDocBase::RegisterBook(CRecipeBook& book) {
     m_menus.ResolveAllMenus();
 }
 
+// The import has made its change already; the book as it stood before is
+// unknown here, so the step counts the book as changed before it unless the
+// import's scope began the step earlier.
 void CSBDocBase::AnnounceImported(CRecipeObj& object) {
+    m_undo.RecordInsert(object, UndoCommand::Describe("Import", object));
     m_observer->ObjectAdded(object);
     if (auto* recipe = dynamic_cast<CRecipe*>(&object)) {
         m_observer->RecipeAnnounced(*recipe);
     }
+}
+
+void CSBDocBase::AnnounceMerged(CRecipe& recipe, NodeContentCommand::Content before) {
+    m_undo.RecordChange(recipe, UndoCommand::Describe("Merge", recipe), std::move(before),
+                        UndoHistory::BookState::Of(*recipe.Book()));
+    m_observer->ObjectChanged(recipe);
 }
 
 void CSBDocBase::DeleteBook(const CRecipeBook& book) {
@@ -47,6 +58,7 @@ void CSBDocBase::DeleteBook(const CRecipeBook& book) {
     m_editing.ForgetSelection(book);
     const bool menusChanged = m_menus.UnlinkRecipesOf(book);
     m_history.ForgetBook(book);
+    m_undo.ForgetBook(book);
     if (m_recovery != nullptr) {
         // Closed: saved already, or its changes deliberately not saved.
         m_recovery->Discard(book);

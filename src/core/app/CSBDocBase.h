@@ -8,6 +8,7 @@
 #include "core/app/WorkspaceEditing.h"
 #include "core/app/WorkspaceMenus.h"
 #include "core/app/WorkspaceObserver.h"
+#include "core/app/WorkspaceUndo.h"
 #include "core/model/TableQuantityRules.h"
 #include "core/platform/UserPrompts.h"
 #include "core/shopping/KitchenLists.h"
@@ -72,13 +73,19 @@ public:
     const WorkspaceEditing& Editing() const { return m_editing; }
     KitchenLists& Lists() { return m_lists; }
     const KitchenLists& Lists() const { return m_lists; }
+    WorkspaceUndo& Undo() { return m_undo; }
+    const WorkspaceUndo& Undo() const { return m_undo; }
 
     // A book read and added to the workspace, unless the same book is open already.
     CRecipeBook* ReadBookIntoWorkspace(const std::filesystem::path& path);
     // A book that just joined the workspace: the panes hear of it and the menus link to its recipes.
     void RegisterBook(CRecipeBook& book);
-    // A chapter or recipe an import just put into an open book: the panes hear of it.
+    // A chapter or recipe an import just put into an open book: the panes
+    // hear of it, and the book's history keeps it.
     void AnnounceImported(CRecipeObj& object);
+    // A recipe of an open book that an import merged a read one into; before
+    // is its content as it was (NodeContentCommand::Capture).
+    void AnnounceMerged(CRecipe& recipe, NodeContentCommand::Content before);
     // Closes the book: its menu items unlink, the history and the selection
     // forget it, and it is destroyed.
     void DeleteBook(const CRecipeBook& book);
@@ -141,4 +148,6 @@ private:
     WorkspaceMenus m_menus;
     WorkspaceEditing m_editing;
     KitchenLists m_lists;
+    // Last: its steps point at the books, and the editing records into it.
+    WorkspaceUndo m_undo;
 };

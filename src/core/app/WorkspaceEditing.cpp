@@ -5,6 +5,10 @@
 #include "core/app/ObserverSlot.h"
 #include "core/app/WorkspaceBooks.h"
 #include "core/app/WorkspaceMenus.h"
+#include "core/app/WorkspaceUndo.h"
+#include "core/history/InsertNodeCommand.h"
+#include "core/history/RemoveNodeCommand.h"
+#include "core/history/ReorderCommand.h"
 #include "core/model/CRecipeBook.h"
 #include "core/platform/MessageText.h"
 #include "core/platform/UserPrompts.h"
@@ -89,8 +93,8 @@ void SortBook(CRecipeBook& book) {
 } // namespace
 
 WorkspaceEditing::WorkspaceEditing(UserPrompts& prompts, const ObserverSlot& observer, const WorkspaceBooks& books,
-                                   DisplayHistory& history, WorkspaceMenus& menus)
-    : m_prompts(prompts), m_observer(observer), m_books(books), m_history(history), m_menus(menus) {}
+                                   DisplayHistory& history, WorkspaceMenus& menus, WorkspaceUndo& undo)
+    : m_prompts(prompts), m_observer(observer), m_books(books), m_history(history), m_menus(menus), m_undo(undo) {}
 
 void WorkspaceEditing::SetCurrentObject(CRecipeObj* object) {
     m_currentObject = object;
@@ -140,11 +144,7 @@ bool WorkspaceEditing::RemoveItem(CRecipeObj& object) {
     if (!IsOpenItem(object)) {
         return false;
     }
-    if (auto* chapter = dynamic_cast<CRecipeChapter*>(&object)) {
-        DestroyChapter(*chapter);
-    } else {
-        DestroyRecipe(dynamic_cast<CRecipe&>(object));
-    }
+    Destroy(object);
     return true;
 }
 
@@ -177,34 +177,48 @@ void WorkspaceEditing::RecordDeletedIds(const CRecipeObj& object, CRecipeBook& b
     }
 }
 
-void WorkspaceEditing::DestroyRecipe(CRecipe& recipe) {
-    CRecipeBook* book = recipe.Book();
-    m_observer->ObjectAboutToDelete(recipe);
-    ForgetSelection(recipe);
-    m_history.Forget(&recipe);
-    const bool menusChanged = m_menus.UnlinkRecipe(recipe);
-    RecordDeletedIds(recipe, *book);
-    book->DetachRecipe(recipe);
-    book->SetModified(true);
+// The node goes as bytes into the book's history, so that Undo brings it back whole.
+void WorkspaceEditing::Destroy(CRecipeObj& object) {
+    CRecipeBook& book = *object.OwningBook();
+    const auto before = UndoHistory::BookState::Of(book);
+    auto step =
+        std::make_unique<RemoveNodeCommand>(UndoCommand::Describe("Delete", object), book, PlacedNode::Capture(object),
+                                            RemoveNodeCommand::DeletedIds::Recorded);
+    LetGo(object);
+    RecordDeletedIds(object, book);
+    PlacedNode::Detach(book, object);
+    book.SetModified(true);
+    m_undo.Record(book, before, std::move(step));
+}
+
+void WorkspaceEditing::Welcome(CRecipeObj& object) {
+    m_observer->ObjectAdded(object);
+    AnnounceRecipes(object);
+    m_menus.ResolveAllMenus();
+}
+
+void WorkspaceEditing::LetGo(CRecipeObj& object) {
+    m_observer->ObjectAboutToDelete(object);
+    ForgetSelection(object);
+    bool menusChanged = false;
+    if (auto* chapter = dynamic_cast<CRecipeChapter*>(&object)) {
+        for (const auto& recipe : chapter->Recipes()) {
+            m_history.Forget(recipe.get());
+            menusChanged = m_menus.UnlinkRecipe(*recipe) || menusChanged;
+        }
+    } else if (auto* recipe = dynamic_cast<CRecipe*>(&object)) {
+        menusChanged = m_menus.UnlinkRecipe(*recipe);
+    }
+    m_history.Forget(&object);
     if (menusChanged) {
         m_observer->MenusChanged();
     }
 }
 
-void WorkspaceEditing::DestroyChapter(CRecipeChapter& chapter) {
-    CRecipeBook* book = chapter.Book();
-    m_observer->ObjectAboutToDelete(chapter);
-    ForgetSelection(chapter);
-    bool menusChanged = false;
-    for (const auto& recipe : chapter.Recipes()) {
-        m_history.Forget(recipe.get());
-        menusChanged = m_menus.UnlinkRecipe(*recipe) || menusChanged;
-    }
-    m_history.Forget(&chapter);
-    RecordDeletedIds(chapter, *book);
-    book->RemoveChapter(chapter);
-    book->SetModified(true);
-    if (menusChanged) {
+void WorkspaceEditing::Changed(CRecipeObj& object) {
+    m_observer->ObjectChanged(object);
+    auto* recipe = dynamic_cast<CRecipe*>(&object);
+    if (recipe != nullptr && m_menus.RefreshRecipe(*recipe) > 0) {
         m_observer->MenusChanged();
     }
 }
@@ -226,10 +240,39 @@ bool WorkspaceEditing::MoveObject(CRecipeObj& dragged, CRecipeObj& target) {
     if (MoveTarget(dragged, &target) != &target || !IsInWorkspace(dragged) || !IsInWorkspace(target)) {
         return false;
     }
-    if (auto* recipe = dynamic_cast<CRecipe*>(&dragged)) {
-        return MoveRecipe(*recipe, target);
+    CRecipeBook& source = *dragged.OwningBook();
+    const auto sourceBefore = UndoHistory::BookState::Of(source);
+    const auto targetBefore = UndoHistory::BookState::Of(*target.OwningBook());
+    const PlacedNode before = PlacedNode::Capture(dragged);
+    auto* recipe = dynamic_cast<CRecipe*>(&dragged);
+    const bool moved =
+        recipe != nullptr ? MoveRecipe(*recipe, target) : MoveChapter(dynamic_cast<CRecipeChapter&>(dragged), target);
+    if (moved) {
+        RecordMove(dragged, source, before, sourceBefore, targetBefore);
     }
-    return MoveChapter(dynamic_cast<CRecipeChapter&>(dragged), target);
+    return moved;
+}
+
+// Within a book the move is one step of taking out and putting in; between
+// books each book's history holds its half, and the book the node left
+// lists its ids as deleted, as the move itself did.
+void WorkspaceEditing::RecordMove(const CRecipeObj& moved, CRecipeBook& source, const PlacedNode& before,
+                                  const UndoHistory::BookState& sourceBefore,
+                                  const UndoHistory::BookState& targetBefore) {
+    CRecipeBook& target = *moved.OwningBook();
+    const std::string text = UndoCommand::Describe("Move", moved);
+    auto inserted = std::make_unique<InsertNodeCommand>(text, target, PlacedNode::Capture(moved));
+    if (&source == &target) {
+        auto step = std::make_unique<CompoundCommand>(text);
+        step->Add(
+            std::make_unique<RemoveNodeCommand>(text, source, before, RemoveNodeCommand::DeletedIds::NotRecorded));
+        step->Add(std::move(inserted));
+        m_undo.Record(source, sourceBefore, std::move(step));
+        return;
+    }
+    m_undo.Record(source, sourceBefore,
+                  std::make_unique<RemoveNodeCommand>(text, source, before, RemoveNodeCommand::DeletedIds::Recorded));
+    m_undo.Record(target, targetBefore, std::move(inserted));
 }
 
 bool WorkspaceEditing::MoveRecipe(CRecipe& recipe, CRecipeObj& target) {
@@ -289,12 +332,17 @@ bool WorkspaceEditing::SortItems(CRecipeObj& object) {
     if (!CanSort(&object) || !IsInWorkspace(object)) {
         return false;
     }
+    CRecipeBook& book = *object.OwningBook();
+    const auto before = UndoHistory::BookState::Of(book);
+    ReorderCommand::Order order = ReorderCommand::Capture(object);
     if (auto* chapter = dynamic_cast<CRecipeChapter*>(&object)) {
         SortChapter(*chapter);
     } else {
         SortBook(dynamic_cast<CRecipeBook&>(object));
     }
-    object.OwningBook()->SetModified(true);
+    book.SetModified(true);
+    m_undo.Record(book, before,
+                  std::make_unique<ReorderCommand>(UndoCommand::Describe("Sort", object), object, std::move(order)));
     return true;
 }
 
@@ -345,15 +393,18 @@ CRecipeObj* WorkspaceEditing::Paste() {
     if (!CanPaste()) {
         return nullptr;
     }
+    // A paste that ends a cut is one step with the cut original's going.
+    const WorkspaceUndo::Scope step(m_undo, UndoCommand::Describe("Paste", *m_remembered));
+    CRecipeBook& book = *m_currentObject->OwningBook();
+    const auto before = UndoHistory::BookState::Of(book);
     CRecipeObj* copy = PasteCopy(*m_currentObject);
+    m_undo.Record(
+        book, before,
+        std::make_unique<InsertNodeCommand>(UndoCommand::Describe("Paste", *copy), book, PlacedNode::Capture(*copy)));
     m_observer->ObjectAdded(*copy);
     AnnounceRecipes(*copy);
     if (m_cut) {
-        if (auto* chapter = dynamic_cast<CRecipeChapter*>(m_remembered)) {
-            DestroyChapter(*chapter);
-        } else {
-            DestroyRecipe(dynamic_cast<CRecipe&>(*m_remembered));
-        }
+        Destroy(*m_remembered);
     }
     m_remembered = copy;
     m_cut = false;

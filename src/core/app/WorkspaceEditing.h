@@ -1,6 +1,9 @@
 // The current item and the editing of the open books' chapters and recipes: delete, move, sort, cut, copy, paste.
 #pragma once
 
+#include "core/history/PlacedNode.h"
+#include "core/history/UndoHistory.h"
+
 #include <string>
 
 class CRecipe;
@@ -12,11 +15,12 @@ class ObserverSlot;
 class UserPrompts;
 class WorkspaceBooks;
 class WorkspaceMenus;
+class WorkspaceUndo;
 
 class WorkspaceEditing {
 public:
     WorkspaceEditing(UserPrompts& prompts, const ObserverSlot& observer, const WorkspaceBooks& books,
-                     DisplayHistory& history, WorkspaceMenus& menus);
+                     DisplayHistory& history, WorkspaceMenus& menus, WorkspaceUndo& undo);
     WorkspaceEditing(const WorkspaceEditing&) = delete;
     WorkspaceEditing& operator=(const WorkspaceEditing&) = delete;
 
@@ -60,24 +64,34 @@ public:
     bool RememberedIsCut() const { return m_cut; }
     static std::string ClipboardText(const CRecipeObj& object);
 
+    // What follows a chapter or recipe that comes into an open book, leaves
+    // it, or changes in place, whether by the user's change or by undoing
+    // one: the panes hear of it, the selection, the display history and the
+    // menus' links follow.
+    void Welcome(CRecipeObj& object);
+    void LetGo(CRecipeObj& object);
+    void Changed(CRecipeObj& object);
+
 private:
     bool IsInWorkspace(const CRecipeObj& object) const;
     bool IsOpenItem(const CRecipeObj& object) const;
     bool ConfirmDelete(const CRecipeObj& object);
     static std::string DeleteQuestion(const CRecipeObj& object);
-    void DestroyChapter(CRecipeChapter& chapter);
-    void DestroyRecipe(CRecipe& recipe);
+    void Destroy(CRecipeObj& object);
     static void RecordDeletedIds(const CRecipeObj& object, CRecipeBook& book);
     bool MoveRecipe(CRecipe& recipe, CRecipeObj& target);
     bool MoveChapter(CRecipeChapter& chapter, CRecipeObj& target);
     CRecipeObj* PasteCopy(CRecipeObj& target);
     void AnnounceRecipes(CRecipeObj& object);
+    void RecordMove(const CRecipeObj& moved, CRecipeBook& source, const PlacedNode& before,
+                    const UndoHistory::BookState& sourceBefore, const UndoHistory::BookState& targetBefore);
 
     UserPrompts& m_prompts;
     const ObserverSlot& m_observer;
     const WorkspaceBooks& m_books;
     DisplayHistory& m_history;
     WorkspaceMenus& m_menus;
+    WorkspaceUndo& m_undo;
     CRecipeObj* m_currentObject = nullptr;
     CRecipeBook* m_currentBook = nullptr;
     CRecipeChapter* m_currentChapter = nullptr;

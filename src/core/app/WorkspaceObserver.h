@@ -26,4 +26,10 @@ public:
     virtual void ObjectAdded(CRecipeObj&) {}
     // A chapter or recipe is about to be destroyed; it is still whole.
     virtual void ObjectAboutToDelete(CRecipeObj&) {}
+    // A book, chapter or recipe changed in place (an undone or redone edit).
+    virtual void ObjectChanged(CRecipeObj&) {}
+    // A book's or chapter's chapters and recipes changed order (a sort undone or redone).
+    virtual void ObjectsReordered(CRecipeObj&) {}
+    // A book's history changed: a step was recorded, undone or redone, or the history ended.
+    virtual void HistoryChanged() {}
 };

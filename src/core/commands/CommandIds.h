@@ -29,6 +29,8 @@ inline constexpr int kExit = 57665;
 
 // Edit
 inline constexpr int kCut = 57635;
+inline constexpr int kUndo = 57643;
+inline constexpr int kRedo = 57644;
 inline constexpr int kCopy = 57634;
 inline constexpr int kPaste = 57637;
 inline constexpr int kSelectAll = 57642;

@@ -1,6 +1,8 @@
 // A part of the program that may handle commands, and the state a command shows in menus and toolbars.
 #pragma once
 
+#include <string>
+
 // What a command looks like in menus and on toolbars at the moment.
 struct CommandState {
     bool enabled = false;
@@ -8,6 +10,9 @@ struct CommandState {
     // Some part of the program answered for the command; a command nobody
     // answers for belongs to a part this version does not have.
     bool claimed = false;
+    // The menu text of the moment ("Undo Delete Recipe 'Carrot Cake'"); empty
+    // keeps the command table's.
+    std::string text;
 };
 
 // A part of the program that may handle commands. The main window offers each

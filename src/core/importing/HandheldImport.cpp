@@ -243,6 +243,9 @@ void HandheldImport::ApplyHandheldBook(bool fromMergePage) {
     }
     open->ClearDeletedIds();
     open->SetModified(true);
+    // A transfer merges, replaces and forgets deleted ids beyond what a step
+    // could take back; the book's history ends here rather than undo half of it.
+    m_workspace.Undo().ForgetBook(*open);
     m_workspace.RegisterBook(*open);
 }
 

@@ -1,6 +1,7 @@
 // Puts the recipes read from a file into a book, resolving those the book holds already.
 #include "core/importing/RecipeImport.h"
 
+#include "core/history/NodeContentCommand.h"
 #include "core/importing/ImportReport.h"
 #include "core/model/CRecipeBook.h"
 
@@ -62,9 +63,7 @@ void RecipeImport::PlaceRecipe(std::unique_ptr<CRecipe> recipe, CRecipeChapter* 
     }
     switch (Decide(*match.existing, *recipe)) {
     case DuplicateChoice::Merge:
-        match.existing->LinkPartner(*recipe);
-        match.existing->MergeFromPartner(MergeMode::KeepBoth);
-        m_target.SetModified(true);
+        Merge(*match.existing, *recipe);
         ++report.merged;
         break;
     case DuplicateChoice::Skip:
@@ -73,6 +72,17 @@ void RecipeImport::PlaceRecipe(std::unique_ptr<CRecipe> recipe, CRecipeChapter* 
     case DuplicateChoice::KeepBoth:
         Add(std::move(recipe), chapter, report);
         break;
+    }
+}
+
+void RecipeImport::Merge(CRecipe& existing, CRecipe& incoming) {
+    NodeContentCommand::Content before =
+        m_merged ? NodeContentCommand::Capture(existing) : NodeContentCommand::Content();
+    existing.LinkPartner(incoming);
+    existing.MergeFromPartner(MergeMode::KeepBoth);
+    m_target.SetModified(true);
+    if (m_merged) {
+        m_merged(existing, std::move(before));
     }
 }
 

@@ -1,6 +1,7 @@
 // Puts the recipes read from a file into a book, resolving those the book holds already.
 #pragma once
 
+#include "core/history/NodeContentCommand.h"
 #include "core/importing/DuplicateIndex.h"
 #include "core/importing/DuplicateResolver.h"
 
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class CRecipe;
 class CRecipeBook;
@@ -31,6 +33,10 @@ public:
 
     void SetProgress(Progress progress) { m_progress = std::move(progress); }
     void SetAdded(Added added) { m_added = std::move(added); }
+    // Told of a recipe of the book that a read one merged into, with the
+    // recipe's content as it was before (NodeContentCommand::Capture).
+    using Merged = std::function<void(CRecipe& recipe, NodeContentCommand::Content before)>;
+    void SetMerged(Merged merged) { m_merged = std::move(merged); }
 
     // Empties read into the target; chapter is the target's chapter for the
     // recipes outside any chapter of the file, or none for the top level.
@@ -41,6 +47,7 @@ private:
     bool PlaceAll(std::vector<std::unique_ptr<CRecipe>> recipes, CRecipeChapter* chapter, ImportReport& report);
     void PlaceRecipe(std::unique_ptr<CRecipe> recipe, CRecipeChapter* chapter, ImportReport& report);
     DuplicateChoice Decide(const CRecipe& existing, const CRecipe& incoming);
+    void Merge(CRecipe& existing, CRecipe& incoming);
     void Add(std::unique_ptr<CRecipe> recipe, CRecipeChapter* chapter, ImportReport& report);
     CRecipeChapter& ChapterTitled(const CRecipeChapter& read);
     bool Continue();
@@ -51,6 +58,7 @@ private:
     std::optional<DuplicateChoice> m_choiceForAll;
     Progress m_progress;
     Added m_added;
+    Merged m_merged;
     std::size_t m_done = 0;
     std::size_t m_total = 0;
 };

@@ -91,9 +91,13 @@ std::optional<ImportReport> TextImport::ImportTextFile(const std::filesystem::pa
     ImportReport report = std::move(loaded.report);
     RecipeImport import(*target.book, m_services.resolver);
     import.SetProgress(m_progress);
+    // One step of the book's history per import, however many recipes it places.
+    const WorkspaceUndo::Scope step(m_services.doc.Undo(), "Import '" + path.filename().string() + "'", *target.book);
     if (!target.made) {
         import.SetAdded([this](CRecipeObj& object) { m_services.doc.AnnounceImported(object);
     });
+        import.SetMerged([this](CRecipe& recipe, NodeContentCommand::Content before) { m_services.doc.AnnounceMerged(recipe, std::move(before));
+});
 }
 import.Place(*loaded.book, ChapterIn(*target.book), report);
 report.bookTitle = target.book->Title();

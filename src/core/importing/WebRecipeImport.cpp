@@ -66,6 +66,7 @@ std::optional<WebRecipeImport::Imported> WebRecipeImport::Import(std::unique_ptr
     }
     // A recipe merged into or kept out by one already in the book is shown as that one.
     CRecipe* existing = DuplicateIndex(*target).Find(*recipe).existing;
+    const WorkspaceUndo::Scope step(m_services.doc.Undo(), UndoCommand::Describe("Import", *recipe), *target);
     CRecipeBook read;
     read.AddRecipe(std::move(recipe));
     ImportReport report;
@@ -76,6 +77,8 @@ std::optional<WebRecipeImport::Imported> WebRecipeImport::Import(std::unique_ptr
     import.SetAdded([this, &added](CRecipeObj& object) {
         added = dynamic_cast<CRecipe*>(&object);
     m_services.doc.AnnounceImported(object);
+});
+import.SetMerged([this](CRecipe& merged, NodeContentCommand::Content before) { m_services.doc.AnnounceMerged(merged, std::move(before));
 });
 CRecipeChapter* chapter = m_services.doc.Editing().CurrentChapter();
 import.Place(read, chapter != nullptr && chapter->Book() == target ? chapter : nullptr, report);

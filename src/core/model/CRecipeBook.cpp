@@ -74,10 +74,15 @@ void CRecipeBook::AssignId(CRecipeObj& node) {
 }
 
 CRecipeChapter& CRecipeBook::AddChapter(std::unique_ptr<CRecipeChapter> chapter) {
+    return InsertChapter(std::move(chapter), m_chapters.size());
+}
+
+CRecipeChapter& CRecipeBook::InsertChapter(std::unique_ptr<CRecipeChapter> chapter, std::size_t position) {
     chapter->SetBook(this);
-    m_chapters.push_back(std::move(chapter));
+    const auto at = m_chapters.begin() + static_cast<std::ptrdiff_t>(std::min(position, m_chapters.size()));
+    CRecipeChapter& inserted = **m_chapters.insert(at, std::move(chapter));
     SetModified(true);
-    return *m_chapters.back();
+    return inserted;
 }
 
 std::unique_ptr<CRecipeChapter> CRecipeBook::RemoveChapter(const CRecipeChapter& chapter) {
@@ -100,11 +105,16 @@ CRecipeChapter* CRecipeBook::FindChapter(std::uint32_t id) const {
 }
 
 CRecipe& CRecipeBook::AddRecipe(std::unique_ptr<CRecipe> recipe) {
+    return InsertRecipe(std::move(recipe), m_recipes.size());
+}
+
+CRecipe& CRecipeBook::InsertRecipe(std::unique_ptr<CRecipe> recipe, std::size_t position) {
     recipe->SetChapter(nullptr);
     recipe->SetBook(this);
-    m_recipes.push_back(std::move(recipe));
+    const auto at = m_recipes.begin() + static_cast<std::ptrdiff_t>(std::min(position, m_recipes.size()));
+    CRecipe& inserted = **m_recipes.insert(at, std::move(recipe));
     SetModified(true);
-    return *m_recipes.back();
+    return inserted;
 }
 
 std::unique_ptr<CRecipe> CRecipeBook::RemoveRecipe(const CRecipe& recipe) {
@@ -176,6 +186,17 @@ void CRecipeBook::AddFavourite(CRecipe& recipe) {
 
 void CRecipeBook::RemoveFavourite(const CRecipe& recipe) {
     std::erase(m_favourites, &recipe);
+}
+
+void CRecipeBook::PlaceFavourite(const CRecipe& recipe, std::size_t position) {
+    const auto found = std::find(m_favourites.begin(), m_favourites.end(), &recipe);
+    if (found == m_favourites.end()) {
+        return;
+    }
+    CRecipe* entry = *found;
+    m_favourites.erase(found);
+    position = std::min(position, m_favourites.size());
+    m_favourites.insert(m_favourites.begin() + static_cast<std::ptrdiff_t>(position), entry);
 }
 
 bool CRecipeBook::IsDeletedId(std::uint32_t id) const {

@@ -35,11 +35,14 @@ public:
 
     const std::vector<std::unique_ptr<CRecipeChapter>>& Chapters() const { return m_chapters; }
     CRecipeChapter& AddChapter(std::unique_ptr<CRecipeChapter> chapter);
+    // At the position, or at the end when the position lies beyond it.
+    CRecipeChapter& InsertChapter(std::unique_ptr<CRecipeChapter> chapter, std::size_t position);
     std::unique_ptr<CRecipeChapter> RemoveChapter(const CRecipeChapter& chapter);
     CRecipeChapter* FindChapter(std::uint32_t id) const;
 
     const std::vector<std::unique_ptr<CRecipe>>& Recipes() const { return m_recipes; }
     CRecipe& AddRecipe(std::unique_ptr<CRecipe> recipe);
+    CRecipe& InsertRecipe(std::unique_ptr<CRecipe> recipe, std::size_t position);
     std::unique_ptr<CRecipe> RemoveRecipe(const CRecipe& recipe);
     // Every recipe of the book, at the top level and in the chapters.
     std::size_t RecipeCount() const;
@@ -54,6 +57,8 @@ public:
     const std::vector<CRecipe*>& Favourites() const { return m_favourites; }
     void AddFavourite(CRecipe& recipe);
     void RemoveFavourite(const CRecipe& recipe);
+    // Moves a favourite to the position in the list (the end when beyond it).
+    void PlaceFavourite(const CRecipe& recipe, std::size_t position);
 
     const std::vector<std::uint32_t>& DeletedIds() const { return m_deletedIds; }
     void AddDeletedId(std::uint32_t id) { m_deletedIds.push_back(id); }
@@ -64,6 +69,7 @@ public:
     // While assignment is off (reading a file that stores ids) nodes keep
     // their ids and the counter only follows them.
     void SetIdAssignment(bool on) { m_assignIds = on; }
+    bool AssignsIds() const { return m_assignIds; }
     void AssignId(CRecipeObj& node);
     // A file that stores the counter apart from the nodes raises it to the stored value.
     void RaiseIdCounter(std::uint32_t counter) { m_idCounter = std::max(m_idCounter, counter); }

@@ -49,13 +49,18 @@ void CRecipeChapter::SetBook(CRecipeBook* book) {
 }
 
 CRecipe& CRecipeChapter::AddRecipe(std::unique_ptr<CRecipe> recipe) {
+    return InsertRecipe(std::move(recipe), m_recipes.size());
+}
+
+CRecipe& CRecipeChapter::InsertRecipe(std::unique_ptr<CRecipe> recipe, std::size_t position) {
     recipe->SetChapter(this);
     recipe->SetBook(m_book);
-    m_recipes.push_back(std::move(recipe));
+    const auto at = m_recipes.begin() + static_cast<std::ptrdiff_t>(std::min(position, m_recipes.size()));
+    CRecipe& inserted = **m_recipes.insert(at, std::move(recipe));
     if (m_book != nullptr) {
         m_book->SetModified(true);
     }
-    return *m_recipes.back();
+    return inserted;
 }
 
 std::vector<std::unique_ptr<CRecipe>> CRecipeChapter::TakeRecipes() {

@@ -32,6 +32,8 @@ public:
 
     const std::vector<std::unique_ptr<CRecipe>>& Recipes() const { return m_recipes; }
     CRecipe& AddRecipe(std::unique_ptr<CRecipe> recipe);
+    // At the position, or at the end when the position lies beyond it.
+    CRecipe& InsertRecipe(std::unique_ptr<CRecipe> recipe, std::size_t position);
     std::unique_ptr<CRecipe> RemoveRecipe(const CRecipe& recipe);
     // Takes every recipe out at once, in order; they leave the book's favourites.
     std::vector<std::unique_ptr<CRecipe>> TakeRecipes();

@@ -66,6 +66,9 @@ public:
     // Keeps the entries of paths still listed (with their new flag), drops
     // the others and appends new paths as files of the user's own.
     void SetPictures(const std::vector<std::string>& paths, const std::vector<bool>& shown);
+    // Moves the picture entries, with their files, from one node to another.
+    std::vector<RecipeImage> TakePictures() { return std::exchange(m_pictures, {}); }
+    void ReplacePictures(std::vector<RecipeImage> pictures) { m_pictures = std::move(pictures); }
 
 protected:
     void SetTouching(std::string& field, const std::string& value);

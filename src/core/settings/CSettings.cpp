@@ -58,6 +58,7 @@ constexpr IntKey kIntKeysAfterPath[] = {
     {"Indexed Search", &CSettings::m_indexedSearch},
     {"View is HTML", &CSettings::m_viewIsHtml},
     {"Embed Help", &CSettings::m_embedHelp},
+    {"Undo Steps", &CSettings::m_undoSteps},
 };
 
 constexpr const char* kStyleNames[CSettings::kStyleCount] = {

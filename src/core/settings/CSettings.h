@@ -112,6 +112,8 @@ public:
     int m_useAltRecipeFormat = 0;
     int m_useIoWizards = 1;
     int m_embedHelp = 1;
+    // How many steps each book's history keeps for Undo.
+    int m_undoSteps = 100;
     int m_showNutrientInfo = 1;
     int m_exportNutrientInfo = 1;
     int m_showMealInfo = 0;

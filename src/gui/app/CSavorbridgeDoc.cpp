@@ -306,6 +306,10 @@ bool CSavorbridgeDoc::OnCommand(int id) {
     case kViewMenu:
         OnViewMenu();
         return true;
+    case kUndo:
+    case kRedo:
+        OnUndoRedo(id);
+        return true;
     default:
         return false;
     }
@@ -341,9 +345,41 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
         state.enabled = true;
         state.checked = Settings().m_showNutrientInfo != 0;
         return true;
+    case kUndo:
+    case kRedo:
+        UpdateUndoRedo(id, state);
+        return true;
     default:
         return false;
     }
+}
+
+// Undo and Redo work on the history of the book the user is in: the
+// Contents tree's book, else the book on show.
+CRecipeBook* CSavorbridgeDoc::HistoryBook() const {
+    return Editing().CurrentBook() != nullptr ? Editing().CurrentBook() : ShownBook();
+}
+
+void CSavorbridgeDoc::OnUndoRedo(int id) {
+    CRecipeBook* book = HistoryBook();
+    if (book == nullptr) {
+        return;
+    }
+    if (id == CommandId::kUndo) {
+        Undo().Undo(*book);
+    } else {
+        Undo().Redo(*book);
+    }
+    Redisplay();
+}
+
+// The texts name the step; a title's "&" must not become a mnemonic.
+void CSavorbridgeDoc::UpdateUndoRedo(int id, CommandState& state) {
+    const CRecipeBook* book = HistoryBook();
+    const bool undo = id == CommandId::kUndo;
+    state.enabled = book != nullptr && (undo ? Undo().CanUndo(*book) : Undo().CanRedo(*book));
+    const QString text = QString::fromStdString(undo ? Undo().UndoText(book) : Undo().RedoText(book));
+    state.text = ("&" + QString(text).replace('&', "&&")).toStdString();
 }
 
 void CSavorbridgeDoc::ToggleNutrientInformation() {
@@ -403,6 +439,10 @@ void CSavorbridgeDoc::OnForward() {
         m_current = next;
         emit displayRequested(next);
     }
+}
+
+void CSavorbridgeDoc::ObjectsReordered(CRecipeObj& container) {
+    emit objectsReordered(&container);
 }
 
 void CSavorbridgeDoc::MarkChanged(CRecipeObj& object) {

@@ -122,6 +122,8 @@ public:
 
     // A chapter or recipe the user just made: the Contents tree shows and selects it.
     void AnnounceAdded(CRecipeObj& object) { emit objectAdded(&object); }
+    // The workspace changed the object and marked its book already: the panes show it.
+    void AnnounceChanged(CRecipeObj& object) { emit objectChanged(&object); }
 
     // Cut, copy and paste of the Contents tree's items; the text goes to the clipboard.
     void OnCutItem() { PutOnClipboard(Editing().CutCurrent()); }
@@ -144,6 +146,8 @@ signals:
     void objectAdded(CRecipeObj* object);
     // Sent before a chapter or recipe is destroyed.
     void objectDeleting(CRecipeObj* object);
+    // A book's or chapter's items changed order.
+    void objectsReordered(CRecipeObj* container);
     void portionChanged(int numerator, int denominator);
     // A book was written to its own file.
     void bookSaved(CRecipeBook* book);
@@ -159,6 +163,11 @@ private:
     void MenusChanged() override { emit menusChanged(); }
     void ObjectAdded(CRecipeObj& object) override { emit objectAdded(&object); }
     void ObjectAboutToDelete(CRecipeObj& object) override;
+    void ObjectChanged(CRecipeObj& object) override { emit objectChanged(&object); }
+    void ObjectsReordered(CRecipeObj& container) override;
+    CRecipeBook* HistoryBook() const;
+    void OnUndoRedo(int id);
+    void UpdateUndoRedo(int id, CommandState& state);
     static void PutOnClipboard(const std::string& text);
     // The Options dialog run by run, then the display shown in what it changed.
     bool RunOptions(const std::function<bool(OptionsEditor&)>& run);

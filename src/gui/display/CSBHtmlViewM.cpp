@@ -107,8 +107,10 @@ void CSBHtmlViewM::AddFavourite(CRecipeObj* object) {
     if (recipe == nullptr || recipe->Favourite()) {
         return;
     }
+    WorkspaceUndo::Edit edit = WorkspaceUndo::BeginEdit(*recipe, "Add Recipe '" + recipe->Title() + "' to Favorites");
     recipe->SetFavourite(true, false);
     m_doc.MarkChanged(*recipe);
+    m_doc.Undo().EndEdit(std::move(edit));
     m_doc.Redisplay();
 }
 
@@ -152,8 +154,10 @@ void CSBHtmlViewM::EditInPlace(const PageLinkTarget& link) {
     if (object == nullptr || !link.edit) {
         return;
     }
+    WorkspaceUndo::Edit edit = WorkspaceUndo::BeginEdit(*object, UndoCommand::Describe("Edit", *object));
     if (RunEditor(link, *object)) {
         m_doc.MarkChanged(*object);
+        m_doc.Undo().EndEdit(std::move(edit));
     }
     m_doc.Redisplay();
 }

@@ -51,8 +51,10 @@ bool CFavoritesPP::AddFavourite(CRecipe& recipe) {
     if (recipe.Favourite()) {
         return false;
     }
+    WorkspaceUndo::Edit edit = WorkspaceUndo::BeginEdit(recipe, "Add Recipe '" + recipe.Title() + "' to Favorites");
     recipe.SetFavourite(true, false);
     m_doc.MarkChanged(recipe);
+    m_doc.Undo().EndEdit(std::move(edit));
     return true;
 }
 
@@ -61,8 +63,11 @@ void CFavoritesPP::RemoveSelected() {
     if (recipe == nullptr) {
         return;
     }
+    WorkspaceUndo::Edit edit =
+        WorkspaceUndo::BeginEdit(*recipe, "Remove Recipe '" + recipe->Title() + "' from Favorites");
     recipe->SetFavourite(false, false);
     m_doc.MarkChanged(*recipe);
+    m_doc.Undo().EndEdit(std::move(edit));
 }
 
 bool CFavoritesPP::OnCommand(int id) {

@@ -30,13 +30,30 @@ constexpr const char* kMissingPartNote = "Not available in this version of Savor
 
 // A greyed command whose part is not in this version says so, in its tooltip
 // and in the status bar, rather than leave the user guessing.
-void ExplainMissingPart(QAction& action, int id, bool claimed) {
+void ExplainMissingPart(QAction& action, int id, const CommandState& state) {
     const CommandTable::Command* command = CommandTable::Find(id);
-    const QString own = command != nullptr ? QString::fromStdString(CommandTable::ToolTip(command->text)) : QString();
+    const std::string_view text = !state.text.empty() || command == nullptr ? state.text : command->text;
+    const QString own = QString::fromStdString(CommandTable::ToolTip(text));
+    const bool claimed = state.claimed;
     const QString tip = claimed ? own : own + " (" + kMissingPart + ")";
     if (action.toolTip() != tip) {
         action.setToolTip(tip);
         action.setStatusTip(claimed ? QString() : QString(kMissingPartNote));
+    }
+}
+
+// A command that names what it acts on ("Undo Delete Recipe 'Carrot Cake'")
+// keeps the table's keys beside its text of the moment.
+void ShowText(QAction& action, int id, const std::string& text) {
+    const CommandTable::Command* command = CommandTable::Find(id);
+    if (command == nullptr) {
+        return;
+    }
+    const auto keys = CommandTable::KeyText(command->text);
+    const QString label = text.empty() ? Text(CommandTable::Label(command->text)) : QString::fromStdString(text);
+    const QString wanted = keys.empty() ? label : label + '\t' + Text(keys);
+    if (action.text() != wanted) {
+        action.setText(wanted);
     }
 }
 
@@ -167,7 +184,8 @@ void CommandActions::Update(const StateOf& stateOf) {
     for (const auto& [id, action] : m_actions) {
         const CommandState state = stateOf(id);
         action->setEnabled(state.enabled);
-        ExplainMissingPart(*action, id, state.claimed);
+        ExplainMissingPart(*action, id, state);
+        ShowText(*action, id, state.text);
         if (state.checked && !action->isCheckable()) {
             action->setCheckable(true);
         }

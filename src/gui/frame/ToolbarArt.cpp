@@ -70,6 +70,26 @@ void Arrow(QPainter& p, bool right, const QColor& color) {
     p.drawPath(path);
 }
 
+// A curved arrow turning back (undo) or forward (redo), as desktop editors draw them.
+void TurnArrow(QPainter& p, bool forward) {
+    p.save();
+    if (forward) {
+        p.translate(22, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath arc;
+    arc.moveTo(6, 9);
+    arc.cubicTo(10, 4, 19, 5, 19, 12);
+    arc.cubicTo(19, 16, 16, 18, 12, 18);
+    p.setPen(QPen(kBlue, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arc);
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kBlue);
+    p.drawPolygon(QPolygonF({{2, 5}, {10, 5}, {4, 13}}));
+    p.restore();
+}
+
 void Cart(QPainter& p) {
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(Qt::NoBrush);
@@ -259,6 +279,8 @@ const std::map<int, Draw>& Drawings() {
         {kPrintPreview, PrintPreview},
         {kCopy, Copy},
         {kDelete, Delete},
+        {kUndo, [](QPainter& p) { TurnArrow(p, false); }},
+        {kRedo, [](QPainter& p) { TurnArrow(p, true); }},
         {kProperties, Properties},
         {kViewItem, ViewItem},
         {kNutrientInformation, NutrientInformation},

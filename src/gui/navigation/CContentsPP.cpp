@@ -135,6 +135,7 @@ CContentsPP::CContentsPP(CSavorbridgeDoc& doc, QWidget* parent)
     connect(&m_doc, &CSavorbridgeDoc::bookClosing, this, &CContentsPP::RemoveBook);
     connect(&m_doc, &CSavorbridgeDoc::objectAdded, this, &CContentsPP::InsertObject);
     connect(&m_doc, &CSavorbridgeDoc::objectDeleting, this, &CContentsPP::RemoveObject);
+    connect(&m_doc, &CSavorbridgeDoc::objectsReordered, this, &CContentsPP::BuildTree);
     connect(&m_doc, &CSavorbridgeDoc::displayRequested, this, &CContentsPP::FollowDisplay);
     BuildTree();
 }
@@ -456,8 +457,10 @@ void CContentsPP::OnItemChanged(QTreeWidgetItem* item) {
         UpdateLabel(*item);
         return;
     }
+    WorkspaceUndo::Edit edit = WorkspaceUndo::BeginEdit(*object, UndoCommand::Describe("Rename", *object));
     object->SetTitle(text.toStdString());
     m_doc.MarkChanged(*object);
+    m_doc.Undo().EndEdit(std::move(edit));
     if (auto* recipe = dynamic_cast<CRecipe*>(object); recipe != nullptr && m_doc.Menus().RefreshRecipe(*recipe) > 0) {
         emit m_doc.menusChanged();
     }
@@ -550,7 +553,7 @@ void CContentsPP::DeleteCurrent() {
     }
     CRecipeBook* book = m_current->Kind() == NodeKind::Book ? nullptr : m_current->OwningBook();
     if (m_doc.DeleteObject(*m_current) && book != nullptr) {
-        m_doc.MarkChanged(*book);
+        m_doc.AnnounceChanged(*book);
     }
 }
 
@@ -613,8 +616,8 @@ bool CContentsPP::Drop(QTreeWidgetItem* dragged, QTreeWidgetItem* target) {
     ApplyExpanded(*dragged);
     m_quiet = false;
     SelectQuietly(dragged);
-    m_doc.MarkChanged(*source);
-    m_doc.MarkChanged(*into->OwningBook());
+    m_doc.AnnounceChanged(*source);
+    m_doc.AnnounceChanged(*into->OwningBook());
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -218,6 +219,16 @@ int RecipeSheets::RecipeSheet(CRecipe* recipe, CRecipeBook* book, CRecipeChapter
         return Cancelled;
     }
 
+    CRecipeBook* newBook = ChosenBook(*pages.owner);
+    CRecipeChapter* newChapter = ChosenChapter(*newBook, *pages.owner);
+    // The whole sheet is one step of the history, a move to another place included.
+    const std::string stepText =
+        modify ? UndoCommand::Describe("Change", *recipe) : "Add Recipe '" + pages.owner->Title() + "'";
+    const WorkspaceUndo::Scope step(m_doc.Undo(), stepText, *newBook);
+    std::optional<WorkspaceUndo::Edit> edit;
+    if (modify) {
+        edit = WorkspaceUndo::BeginEdit(*recipe, stepText);
+    }
     std::unique_ptr<CRecipe> added;
     CRecipe& target = modify ? *recipe : *(added = std::make_unique<CRecipe>());
     pages.Apply(target);
@@ -226,16 +237,17 @@ int RecipeSheets::RecipeSheet(CRecipe* recipe, CRecipeBook* book, CRecipeChapter
     }
     const bool defaultChanged = ApplySharedPages(target, shared, NodeKind::Recipe);
 
-    CRecipeBook* newBook = ChosenBook(*pages.owner);
-    CRecipeChapter* newChapter = ChosenChapter(*newBook, *pages.owner);
     m_added = &target;
     if (modify) {
         target.Touch();
         book->SetModified(true);
+        m_doc.Undo().EndEdit(std::move(*edit));
         if (newBook == book && newChapter == chapter) {
             return defaultChanged ? DefaultIconChanged : Changed;
         }
-        added = book->DetachRecipe(target);
+        // Moved as the Contents tree moves it: a book it leaves lists it as deleted for the handheld.
+        m_doc.Editing().MoveObject(target, newChapter != nullptr ? static_cast<CRecipeObj&>(*newChapter) : *newBook);
+        return Added;
     }
     if (newChapter != nullptr) {
         newChapter->AddRecipe(std::move(added));
@@ -243,6 +255,7 @@ int RecipeSheets::RecipeSheet(CRecipe* recipe, CRecipeBook* book, CRecipeChapter
         newBook->AddRecipe(std::move(added));
     }
     newBook->SetModified(true);
+    m_doc.Undo().RecordInsert(target, stepText);
     return Added;
 }
 
@@ -275,24 +288,34 @@ int RecipeSheets::ChapterSheet(CRecipeChapter* chapter, CRecipeBook* book) {
     if (Run(sheet, "ChapterPage", modify) != QDialog::Accepted) {
         return Cancelled;
     }
+    CRecipeBook* newBook = ChosenBook(*owner);
+    const std::string stepText =
+        modify ? UndoCommand::Describe("Change", *chapter) : "Add Chapter '" + owner->Title() + "'";
+    const WorkspaceUndo::Scope step(m_doc.Undo(), stepText, *newBook);
+    std::optional<WorkspaceUndo::Edit> edit;
+    if (modify) {
+        edit = WorkspaceUndo::BeginEdit(*chapter, stepText);
+    }
     std::unique_ptr<CRecipeChapter> added;
     CRecipeChapter& target = modify ? *chapter : *(added = std::make_unique<CRecipeChapter>());
     target.SetTitle(owner->Title());
     target.SetText(introduction->Text());
     const bool defaultChanged = ApplySharedPages(target, shared, NodeKind::Chapter);
-    CRecipeBook* newBook = ChosenBook(*owner);
     newBook->SetModified(true);
     m_added = &target;
     if (modify) {
         target.Touch();
         book->SetModified(true);
+        m_doc.Undo().EndEdit(std::move(*edit));
         if (newBook == book) {
             return defaultChanged ? DefaultIconChanged : Changed;
         }
-        added = book->RemoveChapter(target);
+        m_doc.Editing().MoveObject(target, *newBook);
+        return Added;
     }
     newBook->AssignId(*added);
     newBook->AddChapter(std::move(added));
+    m_doc.Undo().RecordInsert(target, stepText);
     return Added;
 }
 
@@ -330,12 +353,14 @@ int RecipeSheets::BookSheet(CRecipeBook* book) {
         m_added = &added;
         return Added;
     }
+    WorkspaceUndo::Edit edit = WorkspaceUndo::BeginEdit(*book, UndoCommand::Describe("Change", *book));
     book->SetTitle(owner->Title());
     book->SetText(introduction->Text());
     book->SetPath(owner->Path());
     const bool defaultChanged = ApplySharedPages(*book, shared, NodeKind::Book);
     book->Touch();
     book->SetModified(true);
+    m_doc.Undo().EndEdit(std::move(edit));
     return defaultChanged ? DefaultIconChanged : Changed;
 }
 

@@ -105,8 +105,8 @@ TEST(CommandTableTest, MenuBarAndToolbarsInTheirOrder) {
     constexpr int kSep = CommandTable::kSeparator;
     const auto& bars = CommandTable::Toolbars();
     EXPECT_EQ(bars[0].title, "Savorbridge");
-    EXPECT_EQ(bars[0].buttons, (std::vector<int>{32808, 32803, kSep, 57609, kSep, 57634, 32775, kSep, 32776, 32791,
-                                                 32810, 32913, kSep, 32772, 32773, 32774, 32818, 32853}));
+    EXPECT_EQ(bars[0].buttons, (std::vector<int>{32808, 32803, kSep,  57609, kSep, 57634, 32775, 57643, 57644, kSep,
+                                                 32776, 32791, 32810, 32913, kSep, 32772, 32773, 32774, 32818, 32853}));
     EXPECT_EQ(bars[1].title, "Tools");
     EXPECT_EQ(bars[1].buttons, (std::vector<int>{32819, 32786, 32798, kSep, 32854, 32855, 32888}));
     EXPECT_EQ(bars[2].title, "Help");

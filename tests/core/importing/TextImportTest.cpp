@@ -8,6 +8,7 @@
 #include "core/model/RecipeBookFile.h"
 #include "core/platform/StringTable.h"
 #include "core/settings/CSettings.h"
+#include "support/BookDump.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/TickedChecklist.h"
@@ -199,6 +200,21 @@ TEST_F(TextImportTest, ConflictsAreResolvedAsTheUserAnswersForOneOrForAll) {
         EXPECT_EQ(Titles(book).size(), c.bookRecipes) << c.name;
         m_doc.DeleteBook(book);
     }
+}
+
+TEST_F(TextImportTest, AnImportIsOneStepOfTheBooksHistoryMergesIncluded) {
+    CRecipeBook& book = OpenBook("Drinks", Own("Tea", "leaves"));
+    book.SetModified(false);
+    const std::string before = BookDump::Of(book);
+    m_resolver.answers = {{DuplicateChoice::Merge}};
+    ASSERT_TRUE(Import(m_dir.Write("tea.txt", Own("Tea", "mint") + Own("Jam", "plums") + Own("Cocoa", "milk"))));
+    const std::string after = BookDump::Of(book);
+    EXPECT_EQ(m_doc.Undo().UndoText(&book), "Undo Import 'tea.txt'");
+    m_doc.Undo().Undo(book);
+    EXPECT_EQ(BookDump::Of(book), before);
+    EXPECT_FALSE(book.Modified());
+    m_doc.Undo().Redo(book);
+    EXPECT_EQ(BookDump::Of(book), after);
 }
 
 TEST_F(TextImportTest, MergedRecipeTakesInTheImportedLines) {

@@ -27,6 +27,7 @@ TEST(CSettings, FreshProfileGivesDefaultsAndFirstSaveWritesThemAll) {
     EXPECT_EQ(profile.GetInt(kSection, "Background color", 0), 255 + 256 * 255 + 65536 * 224);
     EXPECT_EQ(profile.GetInt(kSection, "Default Chapter Icon", 0), 2);
     EXPECT_EQ(profile.GetInt(kSection, "Embed Help", 0), 1);
+    EXPECT_EQ(profile.GetInt(kSection, "Undo Steps", 0), 100);
     EXPECT_EQ(profile.GetInt(kSection, "Link User2", 0), -1);
     EXPECT_TRUE(profile.Has(kSection, "dataStoragePath"));
     EXPECT_EQ(profile.GetInt(kSection + "\\Font21", "Size", 0), 300);

@@ -41,7 +41,7 @@ TEST_F(CommandActionsTest, EnterRisingToTheNavigationPaneShowsTheItemOnlyWhenEna
     Press(m_tree, Qt::Key_Return);
     EXPECT_TRUE(m_routed.empty()) << "a disabled command is not carried out";
 
-    m_actions.Update([](int) { return CommandState{true, false}; });
+    m_actions.Update([](int) { return CommandState{true, false, false, {}}; });
     Press(m_tree, Qt::Key_Return);
     Press(m_tree, Qt::Key_Enter, Qt::KeypadModifier);
     Press(m_tree, Qt::Key_Return, Qt::ControlModifier);
@@ -49,7 +49,7 @@ TEST_F(CommandActionsTest, EnterRisingToTheNavigationPaneShowsTheItemOnlyWhenEna
 }
 
 TEST_F(CommandActionsTest, UpdateSetsEnabledAndCheckedFromTheState) {
-    m_actions.Update([](int id) { return CommandState{id == kOpen || id == kStatusBar, id == kStatusBar}; });
+    m_actions.Update([](int id) { return CommandState{id == kOpen || id == kStatusBar, id == kStatusBar, false, {}}; });
     ASSERT_NE(m_actions.Action(kOpen), nullptr);
     EXPECT_TRUE(m_actions.Action(kOpen)->isEnabled());
     EXPECT_FALSE(m_actions.Action(kOpen)->isChecked());

@@ -434,7 +434,7 @@ TEST_F(CContentsPPTest, ContextMenuOffersTheEntriesOfTheItemsKind) {
     std::vector<std::string> forBook = common;
     forBook.insert(forBook.end(), rest.begin(), rest.end());
 
-    m_page->SetCommandStateSource([](int id) { return CommandState{id == CommandId::kViewItem, false}; });
+    m_page->SetCommandStateSource([](int id) { return CommandState{id == CommandId::kViewItem, false, false, {}}; });
     const auto recipeMenu = m_page->BuildContextMenu(m_books.tomato);
     EXPECT_EQ(texts(*recipeMenu), forRecipe);
     EXPECT_EQ(recipeMenu->actions()[3]->data().toInt(), CommandId::kAddRecipeToShoppingList);

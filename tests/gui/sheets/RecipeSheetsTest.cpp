@@ -17,6 +17,7 @@
 #include "gui/sheets/CRecipeIngredPP.h"
 #include "gui/sheets/CRecipeOwnerPP.h"
 #include "gui/support/QtTestPicture.h"
+#include "support/BookDump.h"
 #include "support/MemoryProfile.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -185,6 +186,27 @@ TEST_F(RecipeSheetsTest, MovesARecipeToTheTopOfItsBook) {
     ASSERT_EQ(m_book->Recipes().size(), 1U);
     EXPECT_EQ(m_book->Recipes()[0].get(), recipe);
     EXPECT_EQ(recipe->Chapter(), nullptr);
+}
+
+TEST_F(RecipeSheetsTest, OkIsOneStepOfTheBooksHistoryAMoveIncluded) {
+    CRecipe* recipe = m_chapter->Recipes().front().get();
+    const std::string before = BookDump::Of(*m_book);
+    m_sheets.SetRunner([](CGenericPS& sheet) {
+        SetTitle(sheet, "Leek Soup");
+        static_cast<CRecipeIngredPP*>(sheet.Page(1))->PasteText("2 leeks\n");
+        Child<QComboBox>(sheet, "chapter", 0)->setCurrentIndex(0);
+        return PressOk(sheet);
+    });
+    EXPECT_EQ(m_sheets.RecipeSheet(recipe, nullptr, nullptr), RecipeSheets::Added);
+    const std::string after = BookDump::Of(*m_book);
+    EXPECT_EQ(m_doc.Undo().UndoText(m_book), "Undo Change Recipe 'Recipe'");
+    EXPECT_EQ(m_doc.Undo().HistoryOf(*m_book)->Count(), 1U);
+
+    m_doc.Undo().Undo(*m_book);
+    EXPECT_EQ(BookDump::Of(*m_book), before);
+    EXPECT_FALSE(m_book->Modified());
+    m_doc.Undo().Redo(*m_book);
+    EXPECT_EQ(BookDump::Of(*m_book), after);
 }
 
 TEST_F(RecipeSheetsTest, AnEmptyTitleKeepsTheSheetOpenWithTheMessage) {

@@ -1,0 +1,96 @@
+// The history of one book: its steps to undo and redo, bounded, with the step at which the book was saved.
+#include "core/history/UndoHistory.h"
+
+#include "core/model/CRecipeBook.h"
+
+#include <algorithm>
+
+UndoHistory::BookState UndoHistory::BookState::Of(const CRecipeBook& book) {
+    return {book.Modified(), book.EditStamp()};
+}
+
+void UndoHistory::Push(std::unique_ptr<UndoCommand> step, const BookState& before, const CRecipeBook& book) {
+    Follow(before);
+    m_steps.resize(m_index);
+    if (m_clean && *m_clean > m_index) {
+        m_clean.reset();
+    }
+    m_steps.push_back(std::move(step));
+    ++m_index;
+    Trim();
+    m_stamp = book.EditStamp();
+}
+
+std::string UndoHistory::UndoText() const {
+    return CanUndo() ? "Undo " + m_steps[m_index - 1]->Text() : "Undo";
+}
+
+std::string UndoHistory::RedoText() const {
+    return CanRedo() ? "Redo " + m_steps[m_index]->Text() : "Redo";
+}
+
+void UndoHistory::Undo(BookEditor& editor, CRecipeBook& book) {
+    if (!CanUndo()) {
+        return;
+    }
+    Follow(BookState::Of(book));
+    --m_index;
+    m_steps[m_index]->Undo(editor);
+    Settle(book);
+}
+
+void UndoHistory::Redo(BookEditor& editor, CRecipeBook& book) {
+    if (!CanRedo()) {
+        return;
+    }
+    Follow(BookState::Of(book));
+    m_steps[m_index]->Redo(editor);
+    ++m_index;
+    Settle(book);
+}
+
+void UndoHistory::SetLimit(std::size_t limit) {
+    m_limit = limit;
+    Trim();
+}
+
+bool UndoHistory::Touches(const CRecipeBook& book) const {
+    return std::any_of(m_steps.begin(), m_steps.end(), [&book](const auto& step) { return step->Touches(book); });
+}
+
+void UndoHistory::Clear() {
+    m_steps.clear();
+    m_index = 0;
+    m_clean.reset();
+    m_stamp.reset();
+}
+
+// A saved book is clean where the history stands; a book changed behind the
+// history's back can no longer be taken back to its saved state.
+void UndoHistory::Follow(const BookState& state) {
+    if (!state.modified) {
+        m_clean = m_index;
+    } else if (state.stamp != m_stamp) {
+        m_clean.reset();
+    }
+}
+
+// Every step changes the book, so its stamp has moved; the mark follows the clean state.
+void UndoHistory::Settle(CRecipeBook& book) {
+    book.SetModified(!IsClean());
+    m_stamp = book.EditStamp();
+}
+
+// The oldest steps go first; a redo branch is never longer than the limit
+// allows either, so the limit bounds every step kept.
+void UndoHistory::Trim() {
+    while (m_steps.size() > m_limit) {
+        m_steps.erase(m_steps.begin());
+        if (m_index > 0) {
+            --m_index;
+        }
+        if (m_clean) {
+            m_clean = *m_clean > 0 ? std::optional<std::size_t>(*m_clean - 1) : std::nullopt;
+        }
+    }
+}
