@@ -237,7 +237,8 @@ TEST_F(CSBHtmlViewWTest, ABookLinkDownloadsTheBookBesideTheProgramAndOpensIt) {
     QSignalSpy opened(&View(), &CSBHtmlViewW::bookOpened);
     Click("book");
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.count() > 0; }, kWait));
-    EXPECT_EQ(m_server.LastPath(), "/books/Biscuits.rcp");
+    // The engine may ask for the site's icon at any moment, so the book is looked for among all requests.
+    EXPECT_EQ(m_server.RequestsFor("/books/Biscuits.rcp"), 1);
     EXPECT_EQ(FilesIn(m_dir.Path()), std::vector<std::string>{"Biscuits.rcp"});
     ASSERT_EQ(m_doc.Books().All().size(), 1u);
     EXPECT_EQ(m_doc.Books().All().front()->Title(), "Biscuits");
