@@ -21,6 +21,7 @@
 #include "gui/frame/CLeftSplitter.h"
 #include "gui/frame/CommandActions.h"
 #include "gui/frame/ReadProgressDisplay.h"
+#include "gui/help/FrameHelp.h"
 #include "gui/lists/CInventoryView.h"
 #include "gui/navigation/CLeftView.h"
 #include "gui/web/CSBHtmlViewW.h"
@@ -68,6 +69,7 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
     PlaceInitially();
     CreatePanes();
     CreateStatusBar();
+    m_help = new FrameHelp({*this, *m_splitter, *m_tabs, *m_left, [this] { return m_tab; }}, m_doc, m_profile);
     CreateCommands();
     m_left->SetCommandStateSource([this](int id) { return State(id); });
     m_readProgress = std::make_unique<ReadProgressDisplay>(*statusBar());
@@ -253,7 +255,7 @@ QWidget* CMainFrame::CreateRightView(int tab) {
 }
 
 QWidget* CMainFrame::RightView() const {
-    return m_splitter->widget(1);
+    return m_help->RightView();
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -271,10 +273,12 @@ void CMainFrame::SelectTab(int tab) {
     m_web = nullptr;
     QWidget* next = CreateRightView(tab);
     // The new view takes the old one's place at its size; the splitter would otherwise share out the width anew.
-    const QList<int> sizes = m_splitter->sizes();
-    m_splitter->replaceWidget(1, next);
-    m_splitter->setSizes(sizes);
+    m_help->ReplaceRightView(next);
     old->hide();
+    // The splitter lets go of the old view; it stays the window's child until
+    // it goes, so that its page, which may still report a load, never
+    // outlives the window whose parts it reports to.
+    old->setParent(this);
     old->deleteLater();
     m_viewTarget.SetView(m_display != nullptr ? static_cast<CSBHtmlView*>(m_display) : m_web);
     m_tab = tab;
@@ -290,11 +294,12 @@ void CMainFrame::SelectTab(int tab) {
     if (m_web != nullptr) {
         m_web->OnInitialUpdate();
     }
+    m_help->OnTabSelected(tab);
     UpdateCommandStates();
 }
 
 std::vector<CommandTarget*> CMainFrame::CommandTargets() {
-    return {this, &m_doc, m_left, m_commentTarget, &m_viewTarget};
+    return {this, &m_doc, m_left, m_commentTarget, &m_viewTarget, m_help};
 }
 
 bool CMainFrame::Route(int id) {
@@ -484,8 +489,9 @@ void CMainFrame::FocusNextPane(int step) {
     }
 }
 
-bool CMainFrame::ShowHelpTopic(int) {
-    return false;
+bool CMainFrame::ShowHelpTopic(int contextId) {
+    m_help->ShowHelpTopic(contextId);
+    return true;
 }
 
 void CMainFrame::ShowWebView() {
