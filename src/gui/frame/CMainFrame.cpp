@@ -93,6 +93,19 @@ CMainFrame::~CMainFrame() {
     m_doc.Books().SetReadProgress({});
     RememberPlacement();
     m_settings.Save(m_profile);
+    // The panes go while this is still the whole window: a web page torn
+    // down may still report (a tip, a load), and it must reach a window
+    // whose parts are all there.
+    DisconnectFromFrame(m_splitter);
+    delete m_splitter;
+}
+
+// A view that is on its way out reports nothing more to the window.
+void CMainFrame::DisconnectFromFrame(QWidget* part) {
+    disconnect(part, nullptr, this, nullptr);
+    for (QObject* child : part->findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
 }
 
 void CMainFrame::PlaceInitially() {
@@ -269,6 +282,7 @@ void CMainFrame::SelectTab(int tab) {
     QWidget* old = RightView();
     // The old view may be the one whose link asked for the switch, so it goes once its event is over.
     disconnect(&m_doc, nullptr, old, nullptr);
+    DisconnectFromFrame(old);
     m_display = nullptr;
     m_web = nullptr;
     QWidget* next = CreateRightView(tab);

@@ -119,6 +119,7 @@ private:
     void FocusNextPane(int step);
     void OnPartCommand(int id);
     void RememberPlacement();
+    void DisconnectFromFrame(QWidget* part);
 
     CSettings& m_settings;
     Profile& m_profile;
