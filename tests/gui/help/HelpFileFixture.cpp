@@ -3,6 +3,7 @@
 
 #include "core/help/HelpTopics.h"
 
+#include <cctype>
 #include <fstream>
 #include <regex>
 #include <set>
