@@ -2,6 +2,7 @@
 #include "core/app/StartupCommandLine.h"
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeApp.h"
+#include "gui/help/HelpSchemeHandler.h"
 #include "gui/platform/QtHttpClient.h"
 #include "gui/platform/QtProfile.h"
 #include "gui/platform/QtUserPrompts.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         break;
     }
     Q_INIT_RESOURCE(savorbridge);
+    HelpSchemeHandler::RegisterScheme();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Savorbridge");
     QApplication::setApplicationDisplayName("Savorbridge");

@@ -11,6 +11,10 @@ CGenericDlg::CGenericDlg(int templateId, Profile& profile, QWidget* parent)
     connect(m_support, &DialogSupport::helpRequested, this, &CGenericDlg::helpRequested);
 }
 
+void CGenericDlg::UpdateHelpTopic() {
+    m_support->UpdateHelpTopic();
+}
+
 int CGenericDlg::TemplateId() const {
     return m_support->TemplateId();
 }

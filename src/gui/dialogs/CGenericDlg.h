@@ -34,6 +34,8 @@ public:
     // The topic the help button shows, for a dialog whose topic follows what
     // it shows (the Options dialog's chosen page); by default its own.
     void SetHelpTopicSource(std::function<int()> source);
+    // An open help pane shows the topic of the source anew.
+    void UpdateHelpTopic();
 
 signals:
     void helpRequested(int contextId);

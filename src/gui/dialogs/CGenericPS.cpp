@@ -57,6 +57,7 @@ CGenericPS::CGenericPS(int templateId, const QString& caption, Profile& profile,
         if (m_wizard && isVisible()) {
             ActivatePage(index);
         }
+        m_support->UpdateHelpTopic();
     });
 }
 

@@ -226,6 +226,15 @@ int DialogSupport::HelpTopic() const {
     return kHelpBase + (m_topicSource ? m_topicSource() : m_templateId);
 }
 
+void DialogSupport::UpdateHelpTopic() {
+    if (!m_helpShown) {
+        return;
+    }
+    if (auto* pane = dynamic_cast<DialogHelpPane*>(m_helpPane.data())) {
+        pane->ShowTopic(HelpTopic());
+    }
+}
+
 void DialogSupport::ToggleHelp() {
     if (!m_helpExpansion) {
         emit helpRequested(HelpTopic());

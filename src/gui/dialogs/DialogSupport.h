@@ -48,6 +48,9 @@ public:
     QWidget* HelpPane() const { return m_helpPane; }
     // The topic the help button shows; a sheet shows its active page's.
     void SetHelpTopicSource(std::function<int()> source);
+    // The topic's source moved on (another page is in front): an open help
+    // pane follows it.
+    void UpdateHelpTopic();
 
 signals:
     void helpRequested(int contextId);

@@ -37,6 +37,13 @@ constexpr std::array<MenuEntry, 5> kDisplayMenu = {{
     {"&Properties...\tAlt+Enter", CSBHtmlView::kProperties},
 }};
 
+// Submenu 4: the help view's.
+constexpr std::array<MenuEntry, 3> kHelpMenu = {{
+    {"Back", CommandId::kHelpBack},
+    {"Forward", CommandId::kHelpForward},
+    {"Contents", CommandId::kHelpContents},
+}};
+
 // Submenu 5: the web view's.
 constexpr std::array<MenuEntry, 4> kWebMenu = {{
     {"Back", CommandId::kWebBack},
@@ -46,16 +53,30 @@ constexpr std::array<MenuEntry, 4> kWebMenu = {{
 }};
 
 constexpr int kDisplaySubMenu = 2;
+constexpr int kHelpSubMenu = 4;
 constexpr int kWebSubMenu = 5;
 
 std::span<const MenuEntry> SubMenuEntries(int subMenu) {
     switch (subMenu) {
     case kDisplaySubMenu:
         return kDisplayMenu;
+    case kHelpSubMenu:
+        return kHelpMenu;
     case kWebSubMenu:
         return kWebMenu;
     default:
         return {};
+    }
+}
+
+const char* MenuName(int subMenu) {
+    switch (subMenu) {
+    case kHelpSubMenu:
+        return "helpContextMenu";
+    case kWebSubMenu:
+        return "webContextMenu";
+    default:
+        return "displayContextMenu";
     }
 }
 
@@ -193,7 +214,7 @@ std::unique_ptr<QMenu> CSBHtmlView::ContextMenu() {
         return nullptr;
     }
     auto menu = std::make_unique<QMenu>(this);
-    menu->setObjectName(subMenu == kWebSubMenu ? "webContextMenu" : "displayContextMenu");
+    menu->setObjectName(MenuName(subMenu));
     for (const MenuEntry& entry : entries) {
         QAction* action = menu->addAction(entry.text);
         bool enabled = true;

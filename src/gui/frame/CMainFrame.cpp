@@ -23,6 +23,7 @@
 #include "gui/frame/CLeftSplitter.h"
 #include "gui/frame/CommandActions.h"
 #include "gui/frame/ReadProgressDisplay.h"
+#include "gui/help/FrameHelp.h"
 #include "gui/lists/CInventoryView.h"
 #include "gui/lists/COptionsInventory.h"
 #include "gui/navigation/CLeftView.h"
@@ -69,6 +70,7 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
     PlaceInitially();
     CreatePanes();
     CreateStatusBar();
+    m_help = new FrameHelp({*this, *m_splitter, *m_tabs, *m_left, [this] { return m_tab; }}, m_doc, m_profile);
     CreateCommands();
     m_left->SetCommandStateSource([this](int id) { return State(id); });
     m_readProgress = std::make_unique<ReadProgressDisplay>(*statusBar());
@@ -93,6 +95,19 @@ CMainFrame::~CMainFrame() {
     m_doc.Books().SetReadProgress({});
     RememberPlacement();
     m_settings.Save(m_profile);
+    // The panes go while this is still the whole window: a web page torn
+    // down may still report (a tip, a load), and it must reach a window
+    // whose parts are all there.
+    DisconnectFromFrame(m_splitter);
+    delete m_splitter;
+}
+
+// A view that is on its way out reports nothing more to the window.
+void CMainFrame::DisconnectFromFrame(QWidget* part) {
+    disconnect(part, nullptr, this, nullptr);
+    for (QObject* child : part->findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
 }
 
 void CMainFrame::PlaceInitially() {
@@ -274,7 +289,7 @@ QWidget* CMainFrame::CreateRightView(int tab) {
 }
 
 QWidget* CMainFrame::RightView() const {
-    return m_splitter->widget(1);
+    return m_help->RightView();
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -288,15 +303,18 @@ void CMainFrame::SelectTab(int tab) {
     QWidget* old = RightView();
     // The old view may be the one whose link asked for the switch, so it goes once its event is over.
     disconnect(&m_doc, nullptr, old, nullptr);
+    DisconnectFromFrame(old);
     m_display = nullptr;
     m_richView = nullptr;
     m_web = nullptr;
     QWidget* next = CreateRightView(tab);
     // The new view takes the old one's place at its size; the splitter would otherwise share out the width anew.
-    const QList<int> sizes = m_splitter->sizes();
-    m_splitter->replaceWidget(1, next);
-    m_splitter->setSizes(sizes);
+    m_help->ReplaceRightView(next);
     old->hide();
+    // The splitter lets go of the old view; it stays the window's child until
+    // it goes, so that its page, which may still report a load, never
+    // outlives the window whose parts it reports to.
+    old->setParent(this);
     old->deleteLater();
     m_viewTarget.SetView(m_display != nullptr ? static_cast<CSBHtmlView*>(m_display) : m_web);
     m_tab = tab;
@@ -314,6 +332,7 @@ void CMainFrame::SelectTab(int tab) {
     if (m_web != nullptr) {
         m_web->OnInitialUpdate();
     }
+    m_help->OnTabSelected(tab);
     UpdateCommandStates();
 }
 
@@ -330,7 +349,7 @@ void CMainFrame::FollowViewKind() {
 
 std::vector<CommandTarget*> CMainFrame::CommandTargets() {
     CommandTarget* right = m_richView != nullptr ? static_cast<CommandTarget*>(m_richView) : &m_viewTarget;
-    return {this, &m_doc, m_left, m_commentTarget, right};
+    return {this, &m_doc, m_left, m_commentTarget, right, m_help};
 }
 
 bool CMainFrame::Route(int id) {
@@ -520,8 +539,9 @@ void CMainFrame::FocusNextPane(int step) {
     }
 }
 
-bool CMainFrame::ShowHelpTopic(int) {
-    return false;
+bool CMainFrame::ShowHelpTopic(int contextId) {
+    m_help->ShowHelpTopic(contextId);
+    return true;
 }
 
 void CMainFrame::ShowWebView() {

@@ -23,6 +23,7 @@ class CSavorbridgeDoc;
 class CSettings;
 class CSheetTab;
 class CommandActions;
+class FrameHelp;
 class Profile;
 class QAction;
 class QCloseEvent;
@@ -49,8 +50,9 @@ public:
     // Shows the window restored at its last placement, or maximized.
     void ShowInitially();
 
-    // Opens a help topic by its context id; false when there is no help to show.
+    // Opens a help topic by its context id, in the help pane or the help window.
     bool ShowHelpTopic(int contextId);
+    FrameHelp& Help() const { return *m_help; }
 
     // Switches to the maker's web pages.
     void ShowWebView();
@@ -63,7 +65,7 @@ public:
     bool Route(int id);
     CommandState State(int id) const { return m_router.State(id); }
     // Who is offered a command, in order: this window, the document, the
-    // navigation pane, the comment window, the view on the right.
+    // navigation pane, the comment window, the view on the right, the help.
     std::vector<CommandTarget*> CommandTargets();
     // The comment window, once there is one, takes its place in the routing.
     void SetCommentTarget(CommandTarget* target) { m_commentTarget = target; }
@@ -126,6 +128,7 @@ private:
     void FocusNextPane(int step);
     void OnPartCommand(int id);
     void RememberPlacement();
+    void DisconnectFromFrame(QWidget* part);
 
     CSettings& m_settings;
     Profile& m_profile;
@@ -133,6 +136,7 @@ private:
     CommandRouter m_router;
     HtmlViewTarget m_viewTarget;
     CommandTarget* m_commentTarget = nullptr;
+    FrameHelp* m_help = nullptr;
     CommandActions* m_actions = nullptr;
     std::array<QToolBar*, 3> m_toolbars{};
     CHackSplitter* m_splitter = nullptr;

@@ -18,7 +18,9 @@ class QPushButton;
 class CShoppingPP : public CCmdPP {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 1017;
+    // A number of its own: 1017 is the recipe's General page, and the
+    // template id is also the page's help topic.
+    static constexpr int kTemplateId = 1054;
     static constexpr int kReplenishQuestion = 531;
 
     explicit CShoppingPP(CSavorbridgeDoc& doc, QWidget* parent = nullptr);

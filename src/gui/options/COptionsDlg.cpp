@@ -151,6 +151,7 @@ void COptionsDlg::OnPageChosen(int row) {
         return;
     }
     m_area->setCurrentIndex(row);
+    UpdateHelpTopic();
 }
 
 bool COptionsDlg::ValidatePage(int index) {

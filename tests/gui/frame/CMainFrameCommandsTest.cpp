@@ -14,6 +14,7 @@
 #include "gui/display/CSBHtmlViewM.h"
 #include "gui/frame/ReadProgressDisplay.h"
 #include "gui/frame/ToolbarArt.h"
+#include "gui/help/FrameHelp.h"
 #include "gui/navigation/CLeftView.h"
 #include "gui/support/QtViewBody.h"
 #include "gui/web/CSBHtmlViewW.h"
@@ -165,12 +166,13 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
     RecordingTarget comment;
     m_frame.SetCommentTarget(&comment);
     const auto targets = m_frame.CommandTargets();
-    ASSERT_EQ(targets.size(), 5U);
+    ASSERT_EQ(targets.size(), 6U);
     EXPECT_EQ(targets[0], &m_frame);
     EXPECT_EQ(targets[1], &m_doc);
     EXPECT_EQ(targets[2], &m_frame.NavigationPane());
     EXPECT_EQ(targets[3], &comment);
     ASSERT_NE(targets[4], nullptr);
+    EXPECT_EQ(targets[5], &m_frame.Help()) << "the help comes last";
 
     // The frame's own command ends the dispatch.
     EXPECT_TRUE(m_frame.Route(kTabInventory));
@@ -197,8 +199,9 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
 }
 
 TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
-    for (const int id : {kHelpTopics, kHelpAbbreviations, kHelpBack, kContextHelp, kNutrientDatabase, kPrintSetup,
-                         kPalmExportBook, kPocketPcExportInventory, kWebStop}) {
+    // The help pane's own commands wait for the pane.
+    for (const int id : {kHelpBack, kHelpForward, kNutrientDatabase, kPrintSetup, kPalmExportBook,
+                         kPocketPcExportInventory, kWebStop}) {
         EXPECT_FALSE(m_frame.State(id).enabled) << id;
         EXPECT_FALSE(ActionOf(id).isEnabled()) << id;
         EXPECT_FALSE(m_frame.Route(id)) << id;
@@ -207,6 +210,9 @@ TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
     for (const int id : {kNew, kOpen, kImport, kNewRecipe, kNewMenu, kExport, kOptions, kTimer, kTabWeb, kInstallPalm,
                          kInstallPocketPc, kAbout, kExit, kAddInventoryToShoppingList, kNewInventoryItem,
                          kNewShoppingListItem, kViewShoppingList}) {
+        EXPECT_TRUE(ActionOf(id).isEnabled()) << id;
+    }
+    for (const int id : {kHelpTopics, kHelpAbbreviations, kHelpFile, kHelp, kContextHelp}) {
         EXPECT_TRUE(ActionOf(id).isEnabled()) << id;
     }
     EXPECT_FALSE(ActionOf(kSave).isEnabled());

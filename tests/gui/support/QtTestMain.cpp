@@ -1,5 +1,7 @@
 // Entry point of the window tests: one QApplication for the whole run, always
 // headless, whoever starts the program (CTest's discovery step included).
+#include "gui/help/HelpSchemeHandler.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@ extern "C" const char* __asan_default_options() {
 
 int main(int argc, char** argv) {
     Q_INIT_RESOURCE(savorbridge);
+    HelpSchemeHandler::RegisterScheme();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
