@@ -141,6 +141,7 @@ void ReadHandheldInventory(Inventory& inventory, const HandheldInventoryFile::Co
 } // namespace
 
 bool HandheldLists::ExportList(const std::filesystem::path& path) {
+    m_lists.EnsureListsLoaded();
     ShoppingList& list = m_lists.Current();
     Synchronise(list);
     if (!IsPalm(path)) {
@@ -167,6 +168,7 @@ bool HandheldLists::ExportInventory(const std::filesystem::path& path) {
 }
 
 std::optional<HandheldLists::Stamp> HandheldLists::ReadListStamp(const std::filesystem::path& path) {
+    m_lists.EnsureListsLoaded();
     return ReadStamp<ShoppingListFile>(m_lists.Current().Sync(), path);
 }
 
@@ -198,6 +200,7 @@ bool HandheldLists::ImportList(const std::filesystem::path& path, bool merge, bo
         ReportUnread(error);
         return false;
     }
+    m_lists.EnsureListsLoaded();
     ShoppingList& list = m_lists.Current();
     if (!merge) {
         list.DeleteAll();
