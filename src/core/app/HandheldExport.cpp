@@ -77,7 +77,7 @@ bool HandheldExport::SynchroniseBook(CRecipeBook& book) {
 bool HandheldExport::ExportBooks(const Request& request) {
     std::vector<CRecipeBook*> marked;
     for (const auto& book : m_workspace.Books().All()) {
-        if (ExportMarks::AnyMarked({book.get()})) {
+        if (ExportMarks::IsMarked(*book)) {
             marked.push_back(book.get());
         }
     }

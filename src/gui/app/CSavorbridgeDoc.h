@@ -165,6 +165,7 @@ private:
     static void PutOnClipboard(const std::string& text);
     CRecipeBook* BookForNewItems() const;
     // The wizard's data written where it chose; false when nothing was written.
+    void ExportToHandheld();
     bool ExportChosenData(const std::vector<CRecipeBook*>& books, const ExportOptions& options);
     CRecipeChapter* ChapterForNewItems(const CRecipeBook& book) const;
     void RunSheet(const std::function<int(RecipeSheets&)>& open);
