@@ -190,7 +190,7 @@ void CSavorbridgeDoc::OnExport() {
         books.push_back(book.get());
     }
     Lists().EnsureListsLoaded();
-    const PalmDesktop palmDesktop(*m_profile);
+    PalmDesktop palmDesktop(*m_profile);
     m_exportState->palmUser = Settings().m_palmUser;
     m_exportState->inventoryWithList = Lists().GetInventory().Options().transferWithShoppingList;
     ExportWizardContext context{*m_exportState, books, Prompts(), !Menus().All().empty(), !Lists().Current().Empty(),

@@ -275,11 +275,18 @@ void CExportWiz::BuildFinished() {
     m_palmUsers->setObjectName("palmUser");
     m_palmUserLabel = new QLabel("Download to this Palm:", ContentArea());
     m_palmUserLabel->setBuddy(m_palmUsers);
+    // Linux has no Palm desktop to ask for its users: the folder that holds
+    // their folders is the user's to name, and stays for later runs.
+    m_palmFolder = new QPushButton("Palm Desktop Folder...", ContentArea());
+    m_palmFolder->setObjectName("palmFolder");
+    m_palmFolder->setToolTip("The folder that holds a folder for each Palm user");
     auto* userRow = new QHBoxLayout;
     userRow->addWidget(m_palmUserLabel);
     userRow->addWidget(m_palmUsers, 1);
+    userRow->addWidget(m_palmFolder);
     ContentBox(ContentArea())->insertLayout(1, userRow);
     connect(m_palmUsers, &QComboBox::activated, this, &CExportWiz::ChoosePalmUser);
+    connect(m_palmFolder, &QPushButton::clicked, this, &CExportWiz::ChoosePalmDesktopFolder);
     connect(this, &CWizardPage::pathEdited, this, [this](const QString& path) {
         m_context.state.path = path.toStdString();
         m_context.state.pathEdited = true;
@@ -394,6 +401,7 @@ void CExportWiz::ShowPalmUsers() {
     const bool palm = m_context.state.target == State::Palm;
     m_palmUsers->setVisible(palm);
     m_palmUserLabel->setVisible(palm);
+    m_palmFolder->setVisible(palm && m_context.palmDesktop != nullptr);
     if (!palm) {
         return;
     }
@@ -407,15 +415,30 @@ void CExportWiz::ShowPalmUsers() {
     const std::size_t selected = PalmDesktop::PreselectedUser(users, m_context.state.palmUser);
     m_palmUsers->setCurrentIndex(static_cast<int>(selected));
     m_context.state.palmUser = users[selected];
+    if (selected != 0 && !m_context.state.pathEdited) {
+        m_context.state.MoveToFolder(InstallFolder(m_context.state.palmUser).string());
+    }
+}
+
+void CExportWiz::ChoosePalmDesktopFolder() {
+    const auto chosen = m_context.prompts.ChooseFolder(kPalmFolderTitle, m_context.palmDesktop->DataFolder());
+    if (!chosen) {
+        return;
+    }
+    m_context.palmDesktop->SetDataFolder(*chosen);
+    ShowPalmUsers();
+    ChoosePalmUser(m_palmUsers->currentIndex());
+}
+
+std::filesystem::path CExportWiz::InstallFolder(const std::string& user) const {
+    return m_context.palmDesktop != nullptr ? m_context.palmDesktop->PalmUserFolder(user, PalmDesktop::kInstall)
+                                            : std::filesystem::current_path();
 }
 
 void CExportWiz::ChoosePalmUser(int index) {
     State& state = m_context.state;
     state.palmUser = m_palmUsers->itemText(index).toStdString();
-    const std::filesystem::path folder =
-        m_context.palmDesktop != nullptr ? m_context.palmDesktop->PalmUserFolder(state.palmUser, PalmDesktop::kInstall)
-                                         : std::filesystem::current_path();
-    state.MoveToFolder(folder.string());
+    state.MoveToFolder(InstallFolder(state.palmUser).string());
     PathEdit()->setText(QString::fromStdString(state.path));
     RefreshSummary();
 }

@@ -31,7 +31,7 @@ struct ExportWizardContext {
     // The shopping list can be exported only while it has rows.
     bool shoppingListHasRows = false;
     // The Palm desktop's users and their install folders; none offers no users.
-    const PalmDesktop* palmDesktop = nullptr;
+    PalmDesktop* palmDesktop = nullptr;
 };
 
 // A page of the export wizard. The template id decides which page it is;
@@ -42,6 +42,7 @@ class CExportWiz : public CWizardPage {
 public:
     static constexpr const char* kSheetTitle = "Savorbridge Export Wizard";
     static constexpr const char* kFolderTitle = "Savorbridge Export Location";
+    static constexpr const char* kPalmFolderTitle = "Palm Desktop Data Folder";
     static constexpr const char* kMissingFolderQuestion =
         "The folder:\n\n%s\n\ndoes not exist. Do you want the folder to be created?";
     static constexpr const char* kFolderNotCreated = "The folder:\n\n%s\n\ncan not be created. Please double check.";
@@ -59,6 +60,7 @@ public:
     ExportTreeModel* TreeModel() const { return m_tree; }
     ExportBookListModel* BookModel() const { return m_bookList; }
     QComboBox* PalmUsers() const { return m_palmUsers; }
+    QPushButton* PalmFolderButton() const { return m_palmFolder; }
 
 private:
     void BuildWhat();
@@ -83,6 +85,9 @@ private:
     bool CheckFolder(const std::filesystem::path& folder);
     void ShowPalmUsers();
     void ChoosePalmUser(int index);
+    void ChoosePalmDesktopFolder();
+    // The user's install folder, or the current directory for "< none >".
+    std::filesystem::path InstallFolder(const std::string& user) const;
     std::vector<std::string> MarkedBookTitles() const;
     QRadioButton* AddRadio(const QString& text, const char* name);
 
@@ -91,6 +96,7 @@ private:
     ExportBookListModel* m_bookList = nullptr;
     QLabel* m_palmUserLabel = nullptr;
     QComboBox* m_palmUsers = nullptr;
+    QPushButton* m_palmFolder = nullptr;
     MenuDaysChoice* m_menuDays = nullptr;
     QLineEdit* m_title = nullptr;
     QCheckBox* m_frames = nullptr;

@@ -23,8 +23,6 @@
 
 namespace {
 
-using Choice = HandheldImport::MergeChoice;
-
 const std::array<ChoiceButtonText, CWizardPage::kChoiceCount> kWhatChoices = {{
     {"WIZ_RECIPE", "Recipes"},
     {"WIZ_MENU", "Menu Planning"},
@@ -300,7 +298,7 @@ void CImportWiz::ShowMerge() {
 void CImportWiz::ShowRowChoices() {
     const QModelIndex current = m_mergeList->currentIndex();
     for (QAbstractButton* button : m_mergeChoices->buttons()) {
-        const auto choice = static_cast<Choice>(m_mergeChoices->id(button));
+        const auto choice = static_cast<HandheldImport::MergeChoice>(m_mergeChoices->id(button));
         button->setEnabled(current.isValid() && m_mergeRows->Allows(current.row(), choice));
     }
     if (current.isValid()) {
@@ -309,7 +307,7 @@ void CImportWiz::ShowRowChoices() {
 }
 
 void CImportWiz::ChooseMark(int choice) {
-    const auto mark = static_cast<Choice>(choice);
+    const auto mark = static_cast<HandheldImport::MergeChoice>(choice);
     for (const QModelIndex& row : m_mergeList->selectionModel()->selectedRows()) {
         m_mergeRows->SetMark(row.row(), mark);
     }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QStyle>
 
+#include <algorithm>
+
 MergeRowModel::MergeRowModel(HandheldImport& import, QObject* parent) : QAbstractListModel(parent), m_import(import) {}
 
 void MergeRowModel::Reload() {
@@ -16,7 +18,9 @@ void MergeRowModel::Reload() {
 }
 
 int MergeRowModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_deletedOnHandheld.size());
+    // The import lets its rows go when the user leaves the page; the list
+    // then shows none until it is filled again.
+    return parent.isValid() ? 0 : static_cast<int>(std::min(m_deletedOnHandheld.size(), m_import.MergeRows().size()));
 }
 
 QVariant MergeRowModel::data(const QModelIndex& index, int role) const {

@@ -154,6 +154,10 @@ TEST_F(HandheldWizardTest, ThePalmPageListsTheUsersAndTheirInstallFolderFollowsT
         EXPECT_EQ(finished->PathEdit()->text().toStdString(),
                   (std::filesystem::current_path() / "SavorbridgeShoppingList.pdb").string());
 
+        PalmDesktop(m_profile).SetDataFolder(m_dir / "nowhere");
+        m_prompts.QueueFiles({m_dir / "palm"});
+        finished->PalmFolderButton()->click();
+        EXPECT_EQ(users->count(), 3) << "the users of the folder chosen";
         users->setCurrentIndex(1);
         emit users->activated(1);
         wizard.Sheet().PressFinish();
@@ -213,31 +217,34 @@ TEST_F(HandheldWizardTest, TheMergePageOffersEachRowItsChoicesAndAppliesThem) {
     ImportWizard::Options().dataKind = ImportOptions::Recipes;
     ImportWizard::Options().source = ImportOptions::PalmDevice;
     ImportWizard::Options().path = path.string();
-    RunImport([&](CGenericPS& sheet) {
+    RunImport([&](CGenericPS& sheet) -> int {
         sheet.SetActivePage(sheet.FindPage(CImportWiz::kFinishedPage));
         sheet.PressFinish();
         EXPECT_EQ(ActivePage(sheet), CImportWiz::kMergePage);
         CImportWiz* merge = ImportPage(sheet, CImportWiz::kMergePage);
         MergeRowModel* rows = merge->MergeRows();
         QAbstractItemModelTester tester(rows);
-        ASSERT_EQ(rows->rowCount(), 2);
-        EXPECT_EQ(rows->data(rows->index(0), Qt::DisplayRole), "Apple Pie  (Merge)");
-        EXPECT_EQ(rows->data(rows->index(1), Qt::DisplayRole), "Plain Cake  (Delete)");
+        EXPECT_EQ(rows->rowCount(), 2);
+        if (rows->rowCount() != 2) {
+            return QDialog::Rejected;
+        }
+        // In the order of the book: its own recipes before its chapters.
+        EXPECT_EQ(rows->data(rows->index(0), Qt::DisplayRole).toString(), "Plain Cake  (Delete)");
+        EXPECT_EQ(rows->data(rows->index(1), Qt::DisplayRole).toString(), "Apple Pie  (Merge)");
         QButtonGroup* choices = merge->MergeChoices();
-        EXPECT_TRUE(choices->button(0)->isChecked());
-        EXPECT_FALSE(choices->button(3)->isEnabled()) << "Apple Pie is on the handheld: nothing to delete";
-
-        merge->MergeList()->setCurrentIndex(rows->index(1));
+        EXPECT_EQ(merge->MergeList()->currentIndex().row(), 0);
         EXPECT_TRUE(choices->button(3)->isChecked());
-        EXPECT_FALSE(choices->button(0)->isEnabled());
+        EXPECT_FALSE(choices->button(0)->isEnabled()) << "Plain Cake is gone from the handheld: nothing to merge";
         EXPECT_FALSE(choices->button(1)->isEnabled());
         EXPECT_TRUE(choices->button(2)->isEnabled());
         choices->button(2)->click();
-        EXPECT_EQ(rows->Mark(1), Choice::Ignore);
+        EXPECT_EQ(rows->Mark(0), Choice::Ignore);
 
-        merge->MergeList()->setCurrentIndex(rows->index(0));
+        merge->MergeList()->setCurrentIndex(rows->index(1));
+        EXPECT_TRUE(choices->button(0)->isChecked());
+        EXPECT_FALSE(choices->button(3)->isEnabled()) << "Apple Pie is on the handheld: nothing to delete";
         choices->button(1)->click();
-        EXPECT_EQ(rows->data(rows->index(0), Qt::DisplayRole), "Apple Pie  (Replace)");
+        EXPECT_EQ(rows->data(rows->index(1), Qt::DisplayRole).toString(), "Apple Pie  (Replace)");
         sheet.PressFinish();
         return sheet.result();
     });
@@ -255,7 +262,7 @@ TEST_F(HandheldWizardTest, BackFromTheMergePageImportsNothing) {
     ImportWizard::Options().dataKind = ImportOptions::ShoppingList;
     ImportWizard::Options().source = ImportOptions::PalmDevice;
     ImportWizard::Options().path = path.string();
-    RunImport([&](CGenericPS& sheet) {
+    RunImport([&](CGenericPS& sheet) -> int {
         sheet.SetActivePage(sheet.FindPage(CImportWiz::kFinishedPage));
         EXPECT_TRUE(ImportPage(sheet, CImportWiz::kFinishedPage)->AddCheckedOffBox()->isVisibleTo(&sheet));
         sheet.PressFinish();
@@ -277,7 +284,7 @@ TEST_F(HandheldWizardTest, BackFromTheMergePageImportsNothing) {
 // handheld's own name; the text source is not offered for menu data.
 TEST_F(HandheldWizardTest, MenuDataFromPalmProposesTheUsersBackupFile) {
     m_settings.m_palmUser = "Sam";
-    RunImport([&](CGenericPS& sheet) {
+    RunImport([&](CGenericPS& sheet) -> int {
         CImportWiz* what = ImportPage(sheet, CImportWiz::kWhatPage);
         QTest::mouseClick(what->ChoiceButton(ImportOptions::MenuData), Qt::LeftButton);
         CImportWiz* where = ImportPage(sheet, CImportWiz::kWherePage);
