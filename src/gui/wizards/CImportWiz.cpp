@@ -114,7 +114,7 @@ void CImportWiz::BuildFinished() {
 }
 
 void CImportWiz::BuildMerge() {
-    auto* layout = new QVBoxLayout(ContentArea());
+    auto* layout = static_cast<QVBoxLayout*>(ContentArea()->layout());
     layout->addWidget(new QLabel("These items have been modified on the PDA and PC.", ContentArea()));
     m_mergeRows = new MergeRowModel(m_context.handheld, this);
     m_mergeList = new QListView(ContentArea());
