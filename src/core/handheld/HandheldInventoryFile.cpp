@@ -3,27 +3,15 @@
 
 #include "core/handheld/BigEndianReader.h"
 #include "core/handheld/BigEndianWriter.h"
+#include "core/model/TextCompare.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace {
 
 constexpr std::uint8_t kItemKind = 10;
 constexpr std::uint8_t kSlotBits = 0x0F;
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 std::int32_t Number(const std::string& text) {
     std::int32_t value = 0;

@@ -21,6 +21,7 @@
 #include "support/MemoryProfile.h"
 #include "support/RecordingStarter.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SynchronisedBook.h"
 #include "support/TempDir.h"
 
 #include <QAbstractItemModelTester>
@@ -39,33 +40,6 @@ namespace {
 
 using State = ExportWizardState;
 using Choice = HandheldImport::MergeChoice;
-
-std::unique_ptr<CRecipe> NewRecipe(std::uint32_t id, const std::string& title) {
-    auto recipe = std::make_unique<CRecipe>();
-    recipe->SetId(id);
-    recipe->SetTitle(title);
-    return recipe;
-}
-
-// "Desserts" (500): the chapter "Pies" (1) with "Apple Pie" (2), and "Plain
-// Cake" (3), every node as it was at the last transfer.
-std::unique_ptr<CRecipeBook> Desserts() {
-    auto book = std::make_unique<CRecipeBook>(500);
-    book->SetTitle("Desserts");
-    book->SetIdAssignment(false);
-    auto chapter = std::make_unique<CRecipeChapter>();
-    chapter->SetId(1);
-    chapter->SetTitle("Pies");
-    book->AddChapter(std::move(chapter)).AddRecipe(NewRecipe(2, "Apple Pie"));
-    book->AddRecipe(NewRecipe(3, "Plain Cake"));
-    book->SetIdAssignment(true);
-    for (CRecipeObj* node : std::initializer_list<CRecipeObj*>{book.get(), book->FindChapter(1), book->FindRecipe(2),
-                                                               book->FindRecipe(3)}) {
-        node->Sync() = {1, 1};
-    }
-    book->SetModified(false);
-    return book;
-}
 
 class HandheldWizardTest : public ::testing::Test {
 protected:
@@ -170,7 +144,7 @@ TEST_F(HandheldWizardTest, ThePalmPageListsTheUsersAndTheirInstallFolderFollowsT
 }
 
 TEST_F(HandheldWizardTest, BooksGoToPalmAsOneDatabaseEachAndTheToolStartsOnce) {
-    m_doc.Books().AppendBook(Desserts());
+    m_doc.Books().AppendBook(SynchronisedBook());
     auto soups = std::make_unique<CRecipeBook>(600);
     soups->SetTitle("Soups");
     m_doc.Books().AppendBook(std::move(soups));
@@ -202,9 +176,9 @@ TEST_F(HandheldWizardTest, BooksGoToPalmAsOneDatabaseEachAndTheToolStartsOnce) {
 // A recipe changed on both sides and one deleted on the handheld: the Merge
 // page lists both with their marks and offers each only its own choices.
 TEST_F(HandheldWizardTest, TheMergePageOffersEachRowItsChoicesAndAppliesThem) {
-    CRecipeBook& open = m_doc.Books().AppendBook(Desserts());
+    CRecipeBook& open = m_doc.Books().AppendBook(SynchronisedBook());
     open.FindRecipe(2)->Sync() = {2, 1};
-    auto handheld = Desserts();
+    auto handheld = SynchronisedBook();
     handheld->FindRecipe(2)->Sync() = {3, 3};
     handheld->FindRecipe(2)->SetText("From the handheld.");
     auto cake = handheld->TakeRecipes();
