@@ -40,6 +40,9 @@ ImportOptions& ImportWizard::Options() {
 // caller's import. The handheld's data goes with the wizard, whichever way
 // it closes.
 std::optional<std::filesystem::path> ImportWizard::Run() {
+    // Where the inventory travels with the list, the handheld keeps it
+    // itself; otherwise what was bought there is added here.
+    Options().addCheckedOffToInventory = !m_doc.Lists().GetInventory().Options().transferWithShoppingList;
     HandheldImport handheld(m_doc, m_doc.Prompts());
     ImportWizardContext context{Options(), m_doc.Prompts(), handheld, PalmBackupFolder()};
     CGenericPS sheet(CImportWiz::kWhatPage, kTitle, m_profile, m_parent);

@@ -238,7 +238,9 @@ TEST_F(HandheldWizardTest, BackFromTheMergePageImportsNothing) {
     ImportWizard::Options().path = path.string();
     RunImport([&](CGenericPS& sheet) -> int {
         sheet.SetActivePage(sheet.FindPage(CImportWiz::kFinishedPage));
-        EXPECT_TRUE(ImportPage(sheet, CImportWiz::kFinishedPage)->AddCheckedOffBox()->isVisibleTo(&sheet));
+        QCheckBox* addCheckedOff = ImportPage(sheet, CImportWiz::kFinishedPage)->AddCheckedOffBox();
+        EXPECT_TRUE(addCheckedOff->isVisibleTo(&sheet));
+        EXPECT_FALSE(addCheckedOff->isChecked()) << "the inventory travels with the list";
         sheet.PressFinish();
         EXPECT_EQ(ActivePage(sheet), CImportWiz::kMergePage);
         EXPECT_EQ(ImportPage(sheet, CImportWiz::kMergePage)
