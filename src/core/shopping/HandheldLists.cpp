@@ -145,26 +145,26 @@ bool HandheldLists::ExportList(const std::filesystem::path& path) {
     ShoppingList& list = m_lists.Current();
     Synchronise(list);
     if (!IsPalm(path)) {
-        return Write(path, ShoppingListFile::ToBytes(list.Sync(), list.AllRows()), false, nullptr);
+        return Write(path, [&] { return ShoppingListFile::ToBytes(list.Sync(), list.AllRows()); });
     }
     const auto rows = HandheldRows(list);
     const HandheldShoppingFile::Written written = HandheldShoppingFile::ToDatabase(list.Sync(), rows, Now());
-    return Write(path, written.database.ToBytes(path), written.truncated, kListCutWarning);
+    return WriteDatabase(path, written.database, written.truncated ? kListCutWarning : nullptr);
 }
 
 bool HandheldLists::ExportInventory(const std::filesystem::path& path) {
     Inventory& inventory = m_lists.GetInventory();
     Synchronise(inventory);
     if (!IsPalm(path)) {
-        return Write(path,
-                     InventoryFile::ToBytes(inventory.Sync(), inventory.AllCategories(), inventory.CurrentCategory(),
-                                            inventory.Options()),
-                     false, nullptr);
+        return Write(path, [&] {
+            return InventoryFile::ToBytes(inventory.Sync(), inventory.AllCategories(), inventory.CurrentCategory(),
+                                          inventory.Options());
+        });
     }
     const auto categories = HandheldCategories(inventory);
     const HandheldInventoryFile::Written written =
         HandheldInventoryFile::ToDatabase(inventory.Sync(), categories, Now());
-    return Write(path, written.database.ToBytes(path), written.truncated, kInventoryCutWarning);
+    return WriteDatabase(path, written.database, written.truncated ? kInventoryCutWarning : nullptr);
 }
 
 std::optional<HandheldLists::Stamp> HandheldLists::ReadListStamp(const std::filesystem::path& path) {
@@ -242,15 +242,24 @@ bool HandheldLists::ImportInventory(const std::filesystem::path& path, bool merg
     return false;
 }
 
-bool HandheldLists::Write(const std::filesystem::path& path, const std::string& bytes, bool cut,
-                          const char* cutWarning) {
+// Making the bytes may fail too: a Palm database holds at most 65535 records.
+bool HandheldLists::Write(const std::filesystem::path& path, const std::function<std::string()>& bytes) {
     try {
-        AtomicFile::Write(path, bytes);
+        AtomicFile::Write(path, bytes());
     } catch (const FileError&) {
         Report(KitchenLists::kCannotCreate, path);
         return false;
     }
-    if (cut) {
+    return true;
+}
+
+// A text cut to its field is told once, after the file is written.
+bool HandheldLists::WriteDatabase(const std::filesystem::path& path, const PalmDatabase& database,
+                                  const char* cutWarning) {
+    if (!Write(path, [&] { return database.ToBytes(path); })) {
+        return false;
+    }
+    if (cutWarning != nullptr) {
         m_prompts.Message(cutWarning, PromptIcon::Warning);
     }
     return true;

@@ -4,10 +4,12 @@
 #include "core/model/SyncPair.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 class FileError;
+class PalmDatabase;
 class KitchenLists;
 class UserPrompts;
 
@@ -54,7 +56,9 @@ public:
 private:
     template <class File>
     std::optional<Stamp> ReadStamp(const SyncPair& own, const std::filesystem::path& path);
-    bool Write(const std::filesystem::path& path, const std::string& bytes, bool cut, const char* cutWarning);
+    bool Write(const std::filesystem::path& path, const std::function<std::string()>& bytes);
+    // cutWarning, when given, is shown once the file is written.
+    bool WriteDatabase(const std::filesystem::path& path, const PalmDatabase& database, const char* cutWarning);
     // A foreign file is named as not valid, any other as not opened.
     void ReportUnread(const FileError& error);
     void Report(const char* text, const std::filesystem::path& path);

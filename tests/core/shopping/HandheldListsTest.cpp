@@ -192,3 +192,18 @@ TEST_F(HandheldListsTest, MergingAnInventoryFindsCategoriesIgnoringCaseAndSkipsE
 }
 
 } // namespace
+
+namespace {
+
+// The handheld's record list counts to 65535: a longer list is refused with
+// the file's name, not written in part.
+TEST_F(HandheldListsTest, AListLongerThanTheHandheldHoldsIsRefusedWithTheFilesName) {
+    ShoppingList::Rows rows(70000);
+    List().Replace(std::move(rows), {1, 0});
+    EXPECT_FALSE(handheld.ExportList(folder / "list.pdb"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "list.pdb"));
+    ASSERT_EQ(prompts.Texts().size(), 1U);
+    EXPECT_NE(prompts.Texts()[0].find("list.pdb"), std::string::npos);
+}
+
+} // namespace
