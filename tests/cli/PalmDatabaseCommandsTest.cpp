@@ -1,15 +1,13 @@
 // savorbridge-cli with Palm databases: convert to and from ".pdb", pdb-info, refusals, and an independent reader.
 #include "CliRun.h"
+#include "support/IndependentPalmReader.h"
 #include "support/TempDir.h"
 
 #include "core/handheld/PalmDatabase.h"
-#include "core/platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -18,16 +16,6 @@ const std::string kSample = "'" SB_SHIPPED_DATA_DIR "/samples/sample.rcp'";
 
 std::string Quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
-}
-
-std::string Hex(const std::string& bytes) {
-    static const char* const kDigits = "0123456789abcdef";
-    std::string hex;
-    for (const unsigned char c : bytes) {
-        hex += kDigits[c >> 4];
-        hex += kDigits[c & 0xF];
-    }
-    return hex;
 }
 
 TEST(PalmDatabaseCommands, ABookConvertsToAPalmDatabaseAndBackWithItsRecipes) {
@@ -95,37 +83,15 @@ TEST(PalmDatabaseCommands, RefusesWhatItCannotWriteOrRead) {
 // Palm::PDB (Debian's libpalm-pdb-perl) is a reader of the format written by
 // others: it must see the same name, type, creator and records.
 TEST(PalmDatabaseCommands, AnIndependentReaderSeesTheSameDatabase) {
-    if (std::system("perl -MPalm::PDB -MPalm::Raw -e 1 >/dev/null 2>&1") != 0) {
+    if (!IndependentPalmReaderInstalled()) {
         GTEST_SKIP() << "perl with Palm::PDB (Debian package libpalm-pdb-perl) is not installed";
     }
     const TempDir dir;
     ASSERT_EQ(RunCli("convert " + kSample + " " + Quoted(dir / "Sample.pdb")).exitCode, 0);
-    // Palm::Raw hands every block and record over as raw bytes.
-    const std::string script =
-        "use Palm::PDB; use Palm::Raw; my $p = Palm::PDB->new; $p->Load($ARGV[0]); "
-        "print join(\"\\n\", $p->{name}, $p->{type}, $p->{creator}, unpack(\"H*\", $p->{appinfo}), "
-        "scalar(@{$p->{records}}), map { unpack(\"H*\", $_->{data}) } @{$p->{records}}), \"\\n\";";
-    const std::filesystem::path out = dir / "perl.txt";
-    const std::string command = "perl -e '" + script + "' " + Quoted(dir / "Sample.pdb") + " > " + Quoted(out);
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::istringstream lines(AtomicFile::Read(out));
     const PalmDatabase database = PalmDatabase::Load(dir / "Sample.pdb");
-    std::string name, type, creator, appInfo, count;
-    std::getline(lines, name);
-    std::getline(lines, type);
-    std::getline(lines, creator);
-    std::getline(lines, appInfo);
-    std::getline(lines, count);
-    EXPECT_EQ(name, database.name);
-    EXPECT_EQ(type, "SBBK");
-    EXPECT_EQ(creator, "SBRK");
-    EXPECT_EQ(appInfo, Hex(database.appInfo));
-    ASSERT_EQ(count, std::to_string(database.records.size()));
-    for (const PalmDatabase::Record& record : database.records) {
-        std::string hex;
-        std::getline(lines, hex);
-        EXPECT_EQ(hex, Hex(record.data));
-    }
+    EXPECT_EQ(database.type, "SBBK");
+    EXPECT_EQ(database.creator, "SBRK");
+    ExpectIndependentReaderAgrees(dir / "Sample.pdb", database);
 }
 
 } // namespace

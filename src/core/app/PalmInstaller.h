@@ -10,9 +10,6 @@ class PalmInstaller {
 public:
     // The message shown when the handheld application is not there.
     static constexpr int kPrcMissingMessage = 583;
-    static constexpr const char* kInstallNotBuilt =
-        "The Palm application was found at\n%s\nbut handing it to the Palm install tool is not available in this "
-        "version of Savorbridge. Please install it with your handheld's own tools.";
 
     // "Palm/Savorbridge.prc" below the program folder, else "Savorbridge.prc"
     // in it; nothing when neither is a file.

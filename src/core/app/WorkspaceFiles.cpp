@@ -29,3 +29,7 @@ bool WorkspaceFiles::IsHandheldFile(const std::filesystem::path& path) {
 void WorkspaceFiles::ReportError(const std::string& text, const std::filesystem::path& path) {
     m_prompts.Message(FormatMessage(text, {path.string()}), PromptIcon::Error);
 }
+
+void WorkspaceFiles::Warn(const std::string& text) {
+    m_prompts.Message(text, PromptIcon::Warning);
+}

@@ -21,6 +21,7 @@ public:
 
     // An error message about the file, its name in the text's "%s" place.
     void ReportError(const std::string& text, const std::filesystem::path& path);
+    void Warn(const std::string& text);
 
 private:
     UserPrompts& m_prompts;

@@ -194,26 +194,31 @@ bool WorkspaceMenus::SaveMenuFileCopy(const std::filesystem::path& path) {
 }
 
 bool WorkspaceMenus::WriteMenuFile(const std::filesystem::path& path) {
+    bool cut = false;
     try {
         if (m_damagedMenuFile && *m_damagedMenuFile == path) {
             SetAsideDamagedMenuFile(path);
         }
-        AtomicFile::Write(path, MenuFileBytes(path));
+        AtomicFile::Write(path, MenuFileBytes(path, cut));
     } catch (const FileError&) {
         m_files.ReportError(WorkspaceFiles::kCannotWrite, path);
         return false;
     }
+    if (cut) {
+        m_files.Warn(kCutWarning);
+    }
     return true;
 }
 
-std::string WorkspaceMenus::MenuFileBytes(const std::filesystem::path& path) const {
+std::string WorkspaceMenus::MenuFileBytes(const std::filesystem::path& path, bool& cut) const {
     if (!WorkspaceFiles::IsHandheldFile(path)) {
         return MenuFile::ToBytes(m_menuCounters, m_lastMenuId, m_menus);
     }
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return HandheldMenuFile::ToDatabase(m_menuCounters, m_menus,
-                                        std::chrono::duration_cast<std::chrono::seconds>(now).count())
-        .database.ToBytes(path);
+    HandheldMenuFile::Written written = HandheldMenuFile::ToDatabase(
+        m_menuCounters, m_menus, std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    cut = written.truncated;
+    return written.database.ToBytes(path);
 }
 
 // What could not be read is still the user's: it moves beside the new file

@@ -29,6 +29,7 @@ public:
     static constexpr int kNotValidMessage = 273;
     // Menus made on a handheld carry this bit above the desktop's ids.
     static constexpr std::int32_t kHandheldMenuId = 0x10000;
+    static constexpr const char* kCutWarning = "Some menu items were truncated to conserve memory on the Palm device.";
 
     WorkspaceMenus(const CSettings& settings, UserPrompts& prompts, const ObserverSlot& observer,
                    const WorkspaceBooks& books, DisplayHistory& history);
@@ -52,6 +53,13 @@ public:
         m_menusModified = true;
     }
     std::int32_t LastMenuId() const { return m_lastMenuId; }
+    // Before the menus are written for a handheld: what it receives counts as
+    // synchronised, and the menu file is written again with the new counters.
+    void SynchroniseForHandheld() {
+        if (m_menuCounters.MarkSynchronised()) {
+            m_menusModified = true;
+        }
+    }
 
     // Reads the menus of a file into the workspace; false when the file could
     // not be read whole, and the user is told.
@@ -91,7 +99,8 @@ private:
     void RaiseLastMenuId(std::int32_t id);
     bool WriteMenuFile(const std::filesystem::path& path);
     // The menu file's bytes, or the handheld's menu database for a ".pdb" path.
-    std::string MenuFileBytes(const std::filesystem::path& path) const;
+    // Sets cut when a text had to be cut to the handheld's fields.
+    std::string MenuFileBytes(const std::filesystem::path& path, bool& cut) const;
     void SetAsideDamagedMenuFile(const std::filesystem::path& path);
     bool MergeAndSaveMenuFile(const std::filesystem::path& path);
     bool OpenMenuFileOfFolder(const std::filesystem::path& path);

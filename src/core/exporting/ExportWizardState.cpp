@@ -4,6 +4,7 @@
 #include "core/settings/CSettings.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -147,7 +148,32 @@ std::string ExportWizardState::Summary(const std::string& chosenPath,
     if (dataKind == Recipes) {
         text += "\r\n - Export from these recipe books: " + Joined(markedBooks);
     }
-    return text;
+    return text + HandheldNotes();
+}
+
+std::string ExportWizardState::HandheldNotes() const {
+    std::string notes;
+    if (dataKind == ShoppingList && target >= Palm && inventoryWithList) {
+        notes += "\r\nThe Inventory data will also be exported to the same location.";
+    }
+    if (target == PocketPc) {
+        notes += "\r\n\r\nNOTE: See the help topics for more information on syncing data with a PocketPC device.";
+    }
+    if (target == Palm && !palmUser.empty() && palmUser != kNoPalmUser) {
+        notes += "\r\n\r\nNOTE: Exporting to a Palm user will not always download the data to the device if the "
+                 "Install Tool has not been used since the last HotSync.";
+    }
+    return notes;
+}
+
+void ExportWizardState::MoveToFolder(const std::string& folder) {
+    const std::filesystem::path base(folder);
+    if (ExportsToFolder()) {
+        path = (base / "").string();
+        return;
+    }
+    const std::filesystem::path name = std::filesystem::path(path).filename();
+    path = (base / (name.empty() ? std::filesystem::path(DefaultFileName()) : name)).string();
 }
 
 int ExportWizardState::IngredientFormat() const {

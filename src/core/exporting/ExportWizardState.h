@@ -28,6 +28,7 @@ struct ExportWizardState {
     static constexpr int kHowTextPage = 1040;
     static constexpr int kWhichDaysPage = 1041;
     static constexpr int kFinishedPage = 1044;
+    static constexpr const char* kNoPalmUser = "< none >";
 
     // The first run takes the layouts from the settings.
     explicit ExportWizardState(const CSettings& settings);
@@ -37,6 +38,9 @@ struct ExportWizardState {
     // "Recipes.rtf" and the like, for the chosen data, target and format.
     std::string DefaultFileName() const;
     std::string Summary(const std::string& path, const std::vector<std::string>& markedBooks) const;
+    // The notes after the summary: the inventory going with the list, the
+    // Pocket PC's help, the Palm user's next synchronisation.
+    std::string HandheldNotes() const;
     // The export's options for the chosen path.
     ExportOptions Options(const std::string& path) const;
     // The "Ingredient Format" value of the text layout and separator.
@@ -55,6 +59,12 @@ struct ExportWizardState {
     // ingredient text only when it appends recipes or the shopping list.
     bool MenuUsesRecipeLayout() const { return dataKind != MenuData || menuRecipes; }
     bool MenuUsesTextLayout() const { return dataKind != MenuData || menuRecipes || menuShoppingList; }
+
+    // Recipes go to a handheld as one file per book, into a folder.
+    bool ExportsToFolder() const { return dataKind == Recipes && target >= Palm; }
+    // The path moved into another folder: a folder for recipes to a
+    // handheld, otherwise the same file name there.
+    void MoveToFolder(const std::string& folder);
 
     // Picking the plain-text format turns tables into delimited text.
     void ChooseFormat(ExportOptions::Format chosen);
@@ -81,4 +91,8 @@ struct ExportWizardState {
     bool checkChildren = true;
     bool pathEdited = false;
     std::string path;
+    // The Palm user whose install folder the export goes to; "< none >" or empty for none.
+    std::string palmUser;
+    // The inventory option "transfer with shopping list", for the summary.
+    bool inventoryWithList = false;
 };

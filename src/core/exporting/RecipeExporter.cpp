@@ -15,6 +15,8 @@
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"
 #include "core/model/CRecipeChapter.h"
+#include "core/nutrition/Database.h"
+#include "core/nutrition/RecipeNutrients.h"
 #include "core/quantities/UnitTables.h"
 #include "core/render/CRtfWriter.h"
 
@@ -47,6 +49,18 @@ void ForEachMarked(const std::vector<CRecipeBook*>& books, ExportProgress& progr
             progress.Step();
         }
     }
+}
+
+// The handheld shows the nutrients the desktop worked out: the servings and
+// the recipe's table, filled from its linked ingredients when still empty
+// (the table is a cache, so filling it changes nothing the user sees). With
+// the nutrition part off the field stays empty.
+std::string HandheldNutrientText(const CRecipe& recipe) {
+    Nutrient::Database* database = Nutrient::Database::Global();
+    if (database == nullptr || !database->IsAvailable()) {
+        return {};
+    }
+    return Nutrient::RecipeNutrients::Text(const_cast<CRecipe&>(recipe), *database);
 }
 
 } // namespace
@@ -90,6 +104,7 @@ RecipeExporter::Outcome RecipeExporter::HandheldBook(const std::vector<CRecipeBo
         }
         return included;
     };
+    writing.nutrientText = HandheldNutrientText;
     writing.createdAt =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const HandheldBookWriter::Written written = HandheldBookWriter::ToDatabase(book, writing);

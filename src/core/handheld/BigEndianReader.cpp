@@ -3,6 +3,8 @@
 
 #include "core/platform/TextCodec.h"
 
+#include <algorithm>
+
 std::uint8_t BigEndianReader::U8() {
     return static_cast<std::uint8_t>(Number(1));
 }
@@ -34,6 +36,16 @@ std::string BigEndianReader::Text() {
     const std::string_view text = m_bytes.substr(m_position, end - m_position);
     m_position = end + 1;
     return TextCodec::Windows1252ToUtf8(text);
+}
+
+std::vector<std::string> BigEndianReader::Texts() {
+    std::vector<std::string> texts;
+    while (!m_failed && !AtEnd()) {
+        const std::size_t end = std::min(m_bytes.find('\0', m_position), m_bytes.size());
+        texts.push_back(TextCodec::Windows1252ToUtf8(m_bytes.substr(m_position, end - m_position)));
+        m_position = std::min(end + 1, m_bytes.size());
+    }
+    return texts;
 }
 
 std::string_view BigEndianReader::Bytes(std::size_t count) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reads big-endian numbers and zero-terminated texts from a span of bytes.
 // A read past the end yields zero or an empty text and marks the reader
@@ -20,6 +21,10 @@ public:
     // The 8-bit text up to the next zero byte, as UTF-8; a text that runs to
     // the end without its zero fails the reader.
     std::string Text();
+    // Every zero-separated text from here to the end, as UTF-8. The
+    // handheld's list records end after their last text, with or without its
+    // zero, so a last text without one counts too.
+    std::vector<std::string> Texts();
     std::string_view Bytes(std::size_t count);
     void Skip(std::size_t count) { Bytes(count); }
 

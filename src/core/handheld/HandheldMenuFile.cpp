@@ -140,12 +140,8 @@ HandheldMenuFile::Written HandheldMenuFile::ToDatabase(const SyncPair& counters,
                                                        std::span<const std::unique_ptr<CSBMenu>> menus,
                                                        std::int64_t createdAt) {
     Written written;
+    written.database = PalmDatabase::Create(kName, kType, kVersion, createdAt, counters);
     PalmDatabase& database = written.database;
-    database.name = kName;
-    database.type = kType;
-    database.version = kVersion;
-    database.SetCreated(createdAt);
-    database.SetCounters(counters);
     BigEndianWriter block;
     block.U8(kRecordVersion);
     block.U16(Clamp<std::uint16_t>(static_cast<std::int64_t>(menus.size())));

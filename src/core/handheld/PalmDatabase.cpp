@@ -7,6 +7,7 @@
 #include "core/platform/TextCodec.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,17 @@ PalmDatabase ReadHeader(BigEndianReader& in) {
 }
 
 } // namespace
+
+PalmDatabase PalmDatabase::Create(std::string name, std::string type, std::uint16_t version, std::int64_t createdAt,
+                                  const SyncPair& counters) {
+    PalmDatabase database;
+    database.name = std::move(name);
+    database.type = std::move(type);
+    database.version = version;
+    database.SetCreated(createdAt);
+    database.SetCounters(counters);
+    return database;
+}
 
 void PalmDatabase::SetCounters(const SyncPair& counters) {
     modificationDate = counters.current;

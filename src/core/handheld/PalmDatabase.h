@@ -58,6 +58,11 @@ public:
     std::string appInfo;
     std::vector<Record> records;
 
+    // A new database of this program, made at the given Unix time, with the
+    // data's counters in its header.
+    static PalmDatabase Create(std::string name, std::string type, std::uint16_t version, std::int64_t createdAt,
+                               const SyncPair& counters);
+
     // The data's change counters ride in the modification date and number.
     SyncPair Counters() const { return {modificationDate, modificationNumber}; }
     void SetCounters(const SyncPair& counters);

@@ -1,4 +1,5 @@
-// Importing a handheld's recipe book or menu data: the change-counter decision, the questions, the merge.
+// Importing a handheld's recipe book, menu data, shopping list or inventory: the change-counter decision, the
+// questions, the merge.
 #include "core/importing/HandheldImport.h"
 
 #include "core/app/CSBDocBase.h"
@@ -6,6 +7,7 @@
 #include "core/importing/ImportOptions.h"
 #include "core/platform/MessageText.h"
 #include "core/platform/UserPrompts.h"
+#include "core/shopping/HandheldLists.h"
 
 #include <algorithm>
 #include <functional>
@@ -77,15 +79,52 @@ HandheldImport::Step HandheldImport::ImportFromHandheld(const ImportOptions& opt
     LeaveMergePage();
     m_dataKind = options.dataKind;
     m_path = options.path;
+    m_addCheckedOff = options.addCheckedOffToInventory;
     const bool palm = options.source == ImportOptions::PalmDevice;
-    if (m_dataKind != ImportOptions::Recipes && m_dataKind != ImportOptions::MenuData) {
-        m_prompts.Message(kNotYetKind, PromptIcon::Information);
-        return Step::StayOnFinishedPage;
-    }
     if (palm && !PalmFileCheck::CheckPalmFile(m_path, static_cast<PalmFileCheck::DataKind>(m_dataKind), m_prompts)) {
         return Step::StayOnFinishedPage;
     }
-    return m_dataKind == ImportOptions::Recipes ? ImportRecipes(m_path) : ImportMenus(m_path);
+    switch (m_dataKind) {
+    case ImportOptions::Recipes:
+        return ImportRecipes(m_path);
+    case ImportOptions::MenuData:
+        return ImportMenus(m_path);
+    default:
+        return ImportList(m_path);
+    }
+}
+
+HandheldImport::Step HandheldImport::ImportList(const std::filesystem::path& path) {
+    HandheldLists lists(m_workspace.Lists(), m_prompts);
+    const bool inventory = m_dataKind == ImportOptions::Inventory;
+    const auto stamp = inventory ? lists.ReadInventoryStamp(path) : lists.ReadListStamp(path);
+    if (!stamp) {
+        return Step::StayOnFinishedPage;
+    }
+    const SyncPair::Comparison decision = stamp->own.Compare(stamp->stored.synchronised);
+    if (decision == SyncPair::ChangedOnBoth) {
+        m_rows.push_back({nullptr, inventory ? kInventoryRow : kShoppingListRow, NodeKind::Other, MergeChoice::Merge});
+        return Step::MergePage;
+    }
+    if (AgreeToImport(decision)) {
+        ApplyListMark(MergeChoice::Replace);
+    }
+    return Step::Finished;
+}
+
+// Replace empties the list (or the inventory) and reads the file in its
+// place; Merge adds the file's rows to equal items.
+void HandheldImport::ApplyListMark(MergeChoice mark) {
+    if (mark == MergeChoice::Ignore || mark == MergeChoice::Delete) {
+        return;
+    }
+    HandheldLists lists(m_workspace.Lists(), m_prompts);
+    const bool merge = mark == MergeChoice::Merge;
+    if (m_dataKind == ImportOptions::Inventory) {
+        lists.ImportInventory(m_path, merge);
+    } else {
+        lists.ImportList(m_path, merge, m_addCheckedOff);
+    }
 }
 
 HandheldImport::Step HandheldImport::ImportRecipes(const std::filesystem::path& path) {
@@ -200,8 +239,10 @@ void HandheldImport::AddRow(CRecipeObj& node, MergeChoice mark) {
 void HandheldImport::FinishMergePage() {
     if (m_dataKind == ImportOptions::Recipes) {
         ApplyHandheldBook(true);
-    } else if (!m_rows.empty()) {
+    } else if (!m_rows.empty() && m_dataKind == ImportOptions::MenuData) {
         ApplyMenuMark(m_rows.front().mark);
+    } else if (!m_rows.empty()) {
+        ApplyListMark(m_rows.front().mark);
     }
     LeaveMergePage();
 }

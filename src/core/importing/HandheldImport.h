@@ -1,4 +1,5 @@
-// Importing a handheld's recipe book or menu data: the change-counter decision, the questions, the merge.
+// Importing a handheld's recipe book, menu data, shopping list or inventory: the change-counter decision, the
+// questions, the merge.
 #pragma once
 
 #include "core/model/CRecipeBook.h"
@@ -41,7 +42,8 @@ public:
     static constexpr const char* kDesktopNewerQuestion =
         "The loaded version is newer than the file to be imported. Do you want to import the file anyway?";
     static constexpr const char* kMenuDataRow = "Menu Planning Data";
-    static constexpr const char* kNotYetKind = "Importing this kind of data from a handheld is not available yet.";
+    static constexpr const char* kShoppingListRow = "Shopping List";
+    static constexpr const char* kInventoryRow = "Inventory Data";
 
     HandheldImport(CSBDocBase& workspace, UserPrompts& prompts);
     ~HandheldImport();
@@ -55,8 +57,9 @@ public:
     // The Merge page's rows; the window may change their marks.
     const std::vector<MergeRow>& MergeRows() const { return m_rows; }
     void SetMark(std::size_t row, MergeChoice mark) { m_rows.at(row).mark = mark; }
-    // Finishing on the Merge page: recipes take every row's mark; menu data
-    // takes the one row's mark (Ignore leaves the menus alone).
+    // Finishing on the Merge page: recipes take every row's mark; menu data,
+    // the shopping list and the inventory take the one row's mark (Ignore
+    // leaves them alone).
     void FinishMergePage();
     // Going back from the Merge page, or cancelling on it: the handheld's
     // book is let go and nothing changes.
@@ -72,6 +75,9 @@ public:
 private:
     Step ImportRecipes(const std::filesystem::path& path);
     Step ImportMenus(const std::filesystem::path& path);
+    // The shopping list or the inventory, decided by their stamps.
+    Step ImportList(const std::filesystem::path& path);
+    void ApplyListMark(MergeChoice mark);
     // The answer to "import anyway?" for no change or a newer desktop; true goes on.
     bool AgreeToImport(SyncPair::Comparison decision);
     Step OpenAsNewBook();
@@ -86,6 +92,7 @@ private:
     CSBDocBase& m_workspace;
     UserPrompts& m_prompts;
     int m_dataKind = -1;
+    bool m_addCheckedOff = false;
     std::filesystem::path m_path;
     std::unique_ptr<CRecipeBook> m_tempBook;
     std::vector<MergeRow> m_rows;

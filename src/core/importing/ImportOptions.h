@@ -22,6 +22,7 @@ struct ImportOptions {
     // "You have selected to import recipes from <path>." and what follows
     // for the kind and the source, as the Finished page shows it.
     std::string Summary() const;
+    bool IsFromHandheld() const { return source == PalmDevice || source == PocketPcDevice; }
     // "Recipes" with ".txt" for a text file, in the given folder.
     std::string DefaultPath(const std::string& folder) const;
 };

@@ -2,27 +2,11 @@
 #include "core/menupage/MenuShoppingList.h"
 
 #include "core/model/CRecipe.h"
+#include "core/model/TextCompare.h"
 #include "core/quantities/IngredientText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
-
-namespace {
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-} // namespace
 
 void MenuShoppingList::Add(const CIngredient& line, double factor) {
     const std::string_view key = line.NameKey();

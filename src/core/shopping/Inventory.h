@@ -57,6 +57,9 @@ public:
     bool Modified() const { return m_modified; }
     void SetModified();
     void ClearModified() { m_modified = false; }
+    // Saved again at the next save, without counting as an edit: only the
+    // counters changed, as when the data was written for a handheld.
+    void SetUnsaved() { m_modified = true; }
 
     // Adds count to the first item of exactly that name, in category order;
     // false when there is none.

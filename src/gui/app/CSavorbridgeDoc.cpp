@@ -1,6 +1,9 @@
 // The document's commands (new items, property sheets, timer, display history, clipboard, portion) and signals.
 #include "gui/app/CSavorbridgeDoc.h"
 
+#include "core/app/HandheldExport.h"
+#include "core/app/PalmDesktop.h"
+#include "core/app/PalmInstallTool.h"
 #include "core/commands/CommandIds.h"
 #include "core/exporting/MenuExporter.h"
 #include "core/menupage/MenuAppendix.h"
@@ -187,17 +190,43 @@ void CSavorbridgeDoc::OnExport() {
         books.push_back(book.get());
     }
     Lists().EnsureListsLoaded();
-    ExportWizardContext context{*m_exportState, books, Prompts(), !Menus().All().empty(), !Lists().Current().Empty()};
+    PalmDesktop palmDesktop(*m_profile);
+    m_exportState->palmUser = Settings().m_palmUser;
+    m_exportState->inventoryWithList = Lists().GetInventory().Options().transferWithShoppingList;
+    ExportWizardContext context{*m_exportState, books, Prompts(), !Menus().All().empty(), !Lists().Current().Empty(),
+                                &palmDesktop};
     ExportWizard wizard(context, *m_profile, m_dialogParent);
     const bool finished =
         m_exportWizardRunner ? m_exportWizardRunner(wizard) : wizard.Sheet().exec() == QDialog::Accepted;
     if (!finished) {
         return;
     }
+    if (m_exportState->target >= ExportWizardState::Palm) {
+        ExportToHandheld();
+        return;
+    }
     const ExportOptions options = m_exportState->Options(m_exportState->path);
     if (ExportChosenData(books, options) && Settings().m_showAfterExport != 0) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(options.path)));
     }
+}
+
+// The Palm user chosen is kept for the next run, as the only choice of the
+// wizards that is.
+void CSavorbridgeDoc::ExportToHandheld() {
+    const ExportWizardState& state = *m_exportState;
+    if (state.target == ExportWizardState::Palm) {
+        Settings().m_palmUser = state.palmUser;
+    }
+    HandheldExport::Request request;
+    request.data = static_cast<HandheldExport::DataKind>(state.dataKind);
+    request.device =
+        state.target == ExportWizardState::Palm ? HandheldExport::Device::Palm : HandheldExport::Device::PocketPc;
+    request.path = state.path;
+    request.palmUser = state.palmUser;
+    request.showAfterExport = Settings().m_showAfterExport != 0;
+    PalmInstallTool tool(*m_profile, Prompts(), Starter());
+    HandheldExport(*this, Prompts(), tool).Export(request);
 }
 
 bool CSavorbridgeDoc::ExportChosenData(const std::vector<CRecipeBook*>& books, const ExportOptions& options) {

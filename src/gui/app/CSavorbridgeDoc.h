@@ -8,6 +8,7 @@
 #include "core/exporting/ExportWizardState.h"
 #include "core/menus/CTimeObj.h"
 #include "gui/app/CCheckBooksDlg.h"
+#include "gui/platform/QtProgramStarter.h"
 
 #include "gui/sheets/RecipeSheets.h"
 
@@ -62,6 +63,10 @@ public:
     void SetImportDialogRunner(std::function<int(QDialog&)> runner) { m_importDialogRunner = std::move(runner); }
     std::function<int(QDialog&)> ImportDialogRunner() const;
     // How the Options dialog and its questions run; tests answer them here.
+    // What starts other programs (the Palm install tool); tests record the starts instead.
+    void SetProgramStarter(ProgramStarter& starter) { m_starter = &starter; }
+    ProgramStarter& Starter() const { return *m_starter; }
+
     void SetOptionsDialogRunner(std::function<int(QDialog&)> runner) { m_optionsDialogRunner = std::move(runner); }
 
     void OnNewBook();
@@ -173,6 +178,7 @@ private:
     bool RunOptions(const std::function<bool(OptionsEditor&)>& run);
     CRecipeBook* BookForNewItems() const;
     // The wizard's data written where it chose; false when nothing was written.
+    void ExportToHandheld();
     bool ExportChosenData(const std::vector<CRecipeBook*>& books, const ExportOptions& options);
     CRecipeChapter* ChapterForNewItems(const CRecipeBook& book) const;
     void RunSheet(const std::function<int(RecipeSheets&)>& open);
@@ -191,6 +197,8 @@ private:
     WizardRunner m_exportWizardRunner;
     // The export wizard's choices, kept for the whole run.
     std::optional<ExportWizardState> m_exportState;
+    QtProgramStarter m_qtStarter;
+    ProgramStarter* m_starter = &m_qtStarter;
     std::function<int(QDialog&)> m_importDialogRunner;
     std::function<int(QDialog&)> m_optionsDialogRunner;
     std::function<int(CMenuProperties&)> m_menuDialogRunner;

@@ -1,6 +1,7 @@
 // Building the main window's panes and views, routing and updating commands, and keeping its placement.
 #include "gui/frame/CMainFrame.h"
 
+#include "core/app/PalmInstallTool.h"
 #include "core/app/PalmInstaller.h"
 #include "core/app/UpgradeCheck.h"
 #include "core/commands/CommandIds.h"
@@ -516,7 +517,7 @@ void CMainFrame::InstallToPalm() {
         m_doc.Prompts().Message(StringTable::Get(PalmInstaller::kPrcMissingMessage), PromptIcon::Warning);
         return;
     }
-    m_doc.Prompts().Message(FillPath(PalmInstaller::kInstallNotBuilt, *prc).toStdString(), PromptIcon::Information);
+    PalmInstallTool(m_profile, m_doc.Prompts(), m_doc.Starter()).RunInstallTool({*prc});
 }
 
 // F6 and Shift+F6 walk the focus through the panes that can take it.

@@ -1,10 +1,13 @@
 // The export wizard's pages: the choices of What? and Where?, the tree of Which?, the How? pages and Finished.
 #include "gui/wizards/CExportWiz.h"
 
+#include "core/app/PalmDesktop.h"
 #include "core/exporting/ExportMarks.h"
 #include "core/model/CRecipeBook.h"
+#include "core/platform/MessageText.h"
 #include "core/platform/UserPrompts.h"
 #include "gui/dialogs/CGenericPS.h"
+#include "gui/wizards/ExportBookListModel.h"
 #include "gui/wizards/ExportTreeModel.h"
 #include "gui/wizards/MenuDaysChoice.h"
 
@@ -16,6 +19,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +44,7 @@ constexpr PageText kPageTexts[] = {
     {State::kWhatPage, "What?", " What do you want to export?"},
     {State::kWherePage, "Where?", " Where do you want to export the data to?"},
     {State::kWhichRecipesPage, "Which?", " Which recipes do you want to export?"},
+    {State::kWhichBooksPage, "Which?", " Which recipe books do you want to export?"},
     {State::kWhichDaysPage, "Which?", " Which days' menu do you want to export?"},
     {State::kHowHtmlPage, "How?", " How do you want to export the data?"},
     {State::kHowTextPage, "How?", " How do you want to export the data?"},
@@ -77,6 +82,9 @@ CExportWiz::CExportWiz(int templateId, ExportWizardContext& context, QWidget* pa
     case State::kWhichRecipesPage:
         BuildWhichRecipes();
         break;
+    case State::kWhichBooksPage:
+        BuildWhichBooks();
+        break;
     case State::kHowHtmlPage:
         BuildHowHtml();
         break;
@@ -111,11 +119,6 @@ void CExportWiz::BuildWhere() {
                        {"WIZ_WEB", "Web (.html)"},
                        {"WIZ_PALM", "Palm OS Device"},
                        {"WIZ_PPC", "PocketPC Device"}}});
-    for (const int later : {State::Palm, State::PocketPc}) {
-        ChoiceButton(later)->setEnabled(false);
-        ChoiceButton(later)->setToolTip(kNotYetTip);
-        ChoiceCaption(later)->setToolTip(kNotYetTip);
-    }
     connect(this, &CWizardPage::choiceMade, this, &CExportWiz::Choose);
 }
 
@@ -152,6 +155,18 @@ void CExportWiz::BuildWhichRecipes() {
     QVBoxLayout* layout = ContentBox(ContentArea());
     layout->addWidget(view, 1);
     layout->addWidget(checkAll);
+}
+
+void CExportWiz::BuildWhichBooks() {
+    if (m_context.books.size() == 1) {
+        ExportMarks::SetMarked(*m_context.books.front(), true);
+    }
+    m_bookList = new ExportBookListModel(m_context.books, this);
+    auto* view = new QListView(ContentArea());
+    view->setObjectName("bookList");
+    view->setModel(m_bookList);
+    connect(m_bookList, &ExportBookListModel::marksChanged, this, &CExportWiz::UpdateButtons);
+    ContentBox(ContentArea())->addWidget(view, 1);
 }
 
 void CExportWiz::BuildWhichDays() {
@@ -256,6 +271,22 @@ void CExportWiz::ChooseSeparator(int separator) {
 
 void CExportWiz::BuildFinished() {
     AddFinishedControls();
+    m_palmUsers = new QComboBox(ContentArea());
+    m_palmUsers->setObjectName("palmUser");
+    m_palmUserLabel = new QLabel("Download to this Palm:", ContentArea());
+    m_palmUserLabel->setBuddy(m_palmUsers);
+    // Linux has no Palm desktop to ask for its users: the folder that holds
+    // their folders is the user's to name, and stays for later runs.
+    m_palmFolder = new QPushButton("Palm Desktop Folder...", ContentArea());
+    m_palmFolder->setObjectName("palmFolder");
+    m_palmFolder->setToolTip("The folder that holds a folder for each Palm user");
+    auto* userRow = new QHBoxLayout;
+    userRow->addWidget(m_palmUserLabel);
+    userRow->addWidget(m_palmUsers, 1);
+    userRow->addWidget(m_palmFolder);
+    ContentBox(ContentArea())->insertLayout(1, userRow);
+    connect(m_palmUsers, &QComboBox::activated, this, &CExportWiz::ChoosePalmUser);
+    connect(m_palmFolder, &QPushButton::clicked, this, &CExportWiz::ChoosePalmDesktopFolder);
     connect(this, &CWizardPage::pathEdited, this, [this](const QString& path) {
         m_context.state.path = path.toStdString();
         m_context.state.pathEdited = true;
@@ -302,6 +333,9 @@ void CExportWiz::UpdateButtons() {
         break;
     case State::kWhichRecipesPage:
         buttons |= m_tree->AnyMarked() ? CGenericPS::WizardNext : 0U;
+        break;
+    case State::kWhichBooksPage:
+        buttons |= m_bookList->AnyMarked() ? CGenericPS::WizardNext : 0U;
         break;
     case State::kHowTextPage:
         buttons |= m_context.state.format >= 0 ? CGenericPS::WizardNext : 0U;
@@ -353,9 +387,58 @@ void CExportWiz::ShowFinished() {
     if (!state.pathEdited) {
         const std::filesystem::path folder = state.path.empty() ? std::filesystem::path(QDir::homePath().toStdString())
                                                                 : std::filesystem::path(state.path).parent_path();
-        state.path = (folder / state.DefaultFileName()).string();
+        state.path = state.ExportsToFolder() ? (folder / "").string() : (folder / state.DefaultFileName()).string();
     }
-    PathLabel()->setText("Filename:");
+    PathLabel()->setText(state.ExportsToFolder() ? "Location:" : "Filename:");
+    ShowPalmUsers();
+    PathEdit()->setText(QString::fromStdString(state.path));
+    RefreshSummary();
+}
+
+// The combo lists the Palm desktop's users after "< none >"; the saved user
+// is chosen again when it is still there.
+void CExportWiz::ShowPalmUsers() {
+    const bool palm = m_context.state.target == State::Palm;
+    m_palmUsers->setVisible(palm);
+    m_palmUserLabel->setVisible(palm);
+    m_palmFolder->setVisible(palm && m_context.palmDesktop != nullptr);
+    if (!palm) {
+        return;
+    }
+    const std::vector<std::string> users = m_context.palmDesktop != nullptr
+                                               ? m_context.palmDesktop->ListPalmUsers()
+                                               : std::vector<std::string>{State::kNoPalmUser};
+    m_palmUsers->clear();
+    for (const std::string& user : users) {
+        m_palmUsers->addItem(QString::fromStdString(user));
+    }
+    const std::size_t selected = PalmDesktop::PreselectedUser(users, m_context.state.palmUser);
+    m_palmUsers->setCurrentIndex(static_cast<int>(selected));
+    m_context.state.palmUser = users[selected];
+    if (selected != 0 && !m_context.state.pathEdited) {
+        m_context.state.MoveToFolder(InstallFolder(m_context.state.palmUser).string());
+    }
+}
+
+void CExportWiz::ChoosePalmDesktopFolder() {
+    const auto chosen = m_context.prompts.ChooseFolder(kPalmFolderTitle, m_context.palmDesktop->DataFolder());
+    if (!chosen) {
+        return;
+    }
+    m_context.palmDesktop->SetDataFolder(*chosen);
+    ShowPalmUsers();
+    ChoosePalmUser(m_palmUsers->currentIndex());
+}
+
+std::filesystem::path CExportWiz::InstallFolder(const std::string& user) const {
+    return m_context.palmDesktop != nullptr ? m_context.palmDesktop->PalmUserFolder(user, PalmDesktop::kInstall)
+                                            : std::filesystem::current_path();
+}
+
+void CExportWiz::ChoosePalmUser(int index) {
+    State& state = m_context.state;
+    state.palmUser = m_palmUsers->itemText(index).toStdString();
+    state.MoveToFolder(InstallFolder(state.palmUser).string());
     PathEdit()->setText(QString::fromStdString(state.path));
     RefreshSummary();
 }
@@ -378,6 +461,10 @@ std::vector<std::string> CExportWiz::MarkedBookTitles() const {
 // A cancelled dialog keeps the path as it was.
 void CExportWiz::Browse() {
     State& state = m_context.state;
+    if (state.ExportsToFolder()) {
+        BrowseFolder();
+        return;
+    }
     const std::string extension = std::filesystem::path(state.path).extension().string();
     const std::string filter =
         extension.substr(std::min<std::size_t>(1, extension.size())) + " Files (*" + extension + ")";
@@ -389,6 +476,35 @@ void CExportWiz::Browse() {
     state.pathEdited = true;
     PathEdit()->setText(QString::fromStdString(state.path));
     RefreshSummary();
+}
+
+void CExportWiz::BrowseFolder() {
+    State& state = m_context.state;
+    const auto chosen = m_context.prompts.ChooseFolder(kFolderTitle, state.path);
+    if (!chosen || !CheckFolder(*chosen)) {
+        return;
+    }
+    state.path = (*chosen / "").string();
+    state.pathEdited = true;
+    PathEdit()->setText(QString::fromStdString(state.path));
+    RefreshSummary();
+}
+
+// A missing folder is made when the user agrees to it.
+bool CExportWiz::CheckFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) {
+        return true;
+    }
+    const std::string text = FormatMessage(kMissingFolderQuestion, {folder.string()});
+    if (m_context.prompts.Ask(text, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+        return false;
+    }
+    if (!std::filesystem::create_directories(folder, error) && !std::filesystem::is_directory(folder, error)) {
+        m_context.prompts.Message(FormatMessage(kFolderNotCreated, {folder.string()}), PromptIcon::Error);
+        return false;
+    }
+    return true;
 }
 
 int CExportWiz::OnWizardNext() {
@@ -413,6 +529,10 @@ int CExportWiz::OnWizardBack() {
 }
 
 bool CExportWiz::OnWizardFinish() {
-    m_context.state.path = PathEdit()->text().toStdString();
-    return !m_context.state.path.empty();
+    State& state = m_context.state;
+    state.path = PathEdit()->text().toStdString();
+    if (state.ExportsToFolder() && !state.path.empty() && state.path.back() != '/') {
+        state.path += '/';
+    }
+    return !state.path.empty() && (!state.ExportsToFolder() || CheckFolder(state.path));
 }

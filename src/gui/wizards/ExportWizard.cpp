@@ -6,9 +6,9 @@
 namespace {
 
 constexpr int kPages[] = {ExportWizardState::kWhatPage,         ExportWizardState::kWherePage,
-                          ExportWizardState::kWhichRecipesPage, ExportWizardState::kWhichDaysPage,
-                          ExportWizardState::kHowHtmlPage,      ExportWizardState::kHowTextPage,
-                          ExportWizardState::kFinishedPage};
+                          ExportWizardState::kWhichRecipesPage, ExportWizardState::kWhichBooksPage,
+                          ExportWizardState::kWhichDaysPage,    ExportWizardState::kHowHtmlPage,
+                          ExportWizardState::kHowTextPage,      ExportWizardState::kFinishedPage};
 
 } // namespace
 

@@ -13,9 +13,9 @@ class Profile;
 class QDialog;
 class QWidget;
 
-// The import wizard, "Savorbridge Import Wizard": What?, Where? and Finished
-// on a wizard sheet. Its choices live for the whole run of the program, so
-// it opens with the last ones.
+// The import wizard, "Savorbridge Import Wizard": What?, Where?, Finished and,
+// for a handheld's data changed on both sides, Merge on a wizard sheet. Its choices live for the whole run of the
+// program, so it opens with the last ones.
 class ImportWizard {
 public:
     using Runner = std::function<int(QDialog&)>;
@@ -30,6 +30,8 @@ public:
     static ImportOptions& Options();
 
 private:
+    std::filesystem::path PalmBackupFolder() const;
+
     CSavorbridgeDoc& m_doc;
     Profile& m_profile;
     QWidget* m_parent;

@@ -205,3 +205,45 @@ TEST(ExportWizardStateTest, MenuSummaryNamesTheDaysAndWhatIsAppended) {
 }
 
 } // namespace
+
+TEST(ExportWizardStateTest, HandheldSummariesEndWithTheirNotes) {
+    struct Case {
+        ExportWizardState::DataKind data;
+        ExportWizardState::Target target;
+        std::string palmUser;
+        bool inventoryWithList;
+        std::string notes;
+    };
+    const std::string inventory = "\r\nThe Inventory data will also be exported to the same location.";
+    const std::string pocketPc =
+        "\r\n\r\nNOTE: See the help topics for more information on syncing data with a PocketPC device.";
+    const std::string palmUser = "\r\n\r\nNOTE: Exporting to a Palm user will not always download the data to the "
+                                 "device if the Install Tool has not been used since the last HotSync.";
+    for (const Case& c : {
+             Case{ExportWizardState::ShoppingList, ExportWizardState::Palm, "< none >", true, inventory},
+             Case{ExportWizardState::ShoppingList, ExportWizardState::PocketPc, "", true, inventory + pocketPc},
+             Case{ExportWizardState::ShoppingList, ExportWizardState::PocketPc, "", false, pocketPc},
+             Case{ExportWizardState::ShoppingList, ExportWizardState::Web, "Sam", true, ""},
+             Case{ExportWizardState::Recipes, ExportWizardState::Palm, "Sam", true, palmUser},
+             Case{ExportWizardState::Inventory, ExportWizardState::Palm, "", true, ""},
+         }) {
+        ExportWizardState state{CSettings()};
+        state.dataKind = c.data;
+        state.target = c.target;
+        state.palmUser = c.palmUser;
+        state.inventoryWithList = c.inventoryWithList;
+        EXPECT_EQ(state.HandheldNotes(), c.notes) << c.data << " " << c.target << " " << c.palmUser;
+    }
+}
+
+TEST(ExportWizardStateTest, MovingToAFolderKeepsTheFileNameOrIsTheFolderForBooks) {
+    ExportWizardState state{CSettings()};
+    state.dataKind = ExportWizardState::ShoppingList;
+    state.target = ExportWizardState::Palm;
+    state.path = "/tmp/SavorbridgeShoppingList.pdb";
+    state.MoveToFolder("/home/palm/Sam/Install");
+    EXPECT_EQ(state.path, "/home/palm/Sam/Install/SavorbridgeShoppingList.pdb");
+    state.dataKind = ExportWizardState::Recipes;
+    state.MoveToFolder("/tmp");
+    EXPECT_EQ(state.path, "/tmp/");
+}

@@ -9,6 +9,7 @@
 #include "core/handheld/PalmDatabase.h"
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeChapter.h"
+#include "core/nutrition/Database.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/FileError.h"
 #include "core/quantities/UnitTables.h"
@@ -229,6 +230,37 @@ TEST_F(RecipeExporterTest, APalmDatabaseHoldsTheMarkedNodesOfOneBook) {
 TEST_F(RecipeExporterTest, APalmDatabaseWithCutTextsSaysSo) {
     m_sample.salad->SetText(std::string(20000, 'x'));
     EXPECT_EQ(Export(m_folder / "Recipes.pdb"), RecipeExporter::Outcome::WrittenWithCuts);
+}
+
+// The handheld shows the desktop's nutrients: the servings, then one line
+// per nutrient of the recipe's table; without a nutrient database the field
+// stays empty.
+TEST_F(RecipeExporterTest, APalmRecipeRecordEndsWithItsServingsAndNutrients) {
+    CRecipe& recipe = *m_sample.tomatoPasta;
+    recipe.SetServings(4);
+    recipe.Nutrients().Set({1, 806.0, {}});
+    // The record of the recipe, by its title after the fixed fields, and its last text.
+    const auto nutrientsOf = [&](const PalmDatabase& database) {
+        for (const PalmDatabase::Record& record : database.records) {
+            if (record.data.compare(12, recipe.Title().size() + 1, recipe.Title() + '\0') == 0) {
+                const std::size_t end = record.data.size() - 1;
+                const std::size_t start = record.data.rfind('\0', end - 1);
+                return record.data.substr(start + 1, end - start - 1);
+            }
+        }
+        return std::string("no record");
+    };
+    ASSERT_EQ(Export(m_folder / "Plain.pdb"), RecipeExporter::Outcome::Written);
+    EXPECT_EQ(nutrientsOf(PalmDatabase::Load(m_folder / "Plain.pdb")), "");
+
+    auto database = std::make_unique<Nutrient::Database>();
+    database->AddGroup(std::make_unique<Nutrient::FoodGroup>(1, "Pasta", true));
+    database->SetNutrient({1, true, "Calories", "kcal", "$KCAL", '1'});
+    Nutrient::Database::SetGlobal(std::move(database));
+    ExportMarks::SetWithChildren(*m_sample.book, true);
+    ASSERT_EQ(Export(m_folder / "Nutrients.pdb"), RecipeExporter::Outcome::Written);
+    Nutrient::Database::SetGlobal(nullptr);
+    EXPECT_EQ(nutrientsOf(PalmDatabase::Load(m_folder / "Nutrients.pdb")), "4\n001000806.000\n");
 }
 
 TEST_F(RecipeExporterTest, HostileRecipeTextIsShownAsTextInEveryExportedPage) {

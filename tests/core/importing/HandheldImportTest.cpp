@@ -11,6 +11,7 @@
 #include "core/quantities/UnitTables.h"
 #include "core/settings/CSettings.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SynchronisedBook.h"
 #include "support/TempDir.h"
 #include "support/TickedChecklist.h"
 
@@ -18,34 +19,7 @@
 
 namespace {
 
-constexpr std::uint32_t kBookId = 500;
-
-std::unique_ptr<CRecipe> NewRecipe(std::uint32_t id, const std::string& title) {
-    auto recipe = std::make_unique<CRecipe>();
-    recipe->SetId(id);
-    recipe->SetTitle(title);
-    return recipe;
-}
-
-// A book as it was at the last transfer: a chapter "Pies" (1) with "Apple
-// Pie" (2), and "Plain Cake" (3) at the top level, every node synchronised.
-std::unique_ptr<CRecipeBook> SynchronisedBook() {
-    auto book = std::make_unique<CRecipeBook>(kBookId);
-    book->SetTitle("Desserts");
-    book->SetIdAssignment(false);
-    auto chapter = std::make_unique<CRecipeChapter>();
-    chapter->SetId(1);
-    chapter->SetTitle("Pies");
-    book->AddChapter(std::move(chapter)).AddRecipe(NewRecipe(2, "Apple Pie"));
-    book->AddRecipe(NewRecipe(3, "Plain Cake"));
-    book->SetIdAssignment(true);
-    book->Sync() = {1, 1};
-    book->FindChapter(1)->Sync() = {1, 1};
-    book->FindRecipe(2)->Sync() = {1, 1};
-    book->FindRecipe(3)->Sync() = {1, 1};
-    book->SetModified(false);
-    return book;
-}
+constexpr std::uint32_t kBookId = kSynchronisedBookId;
 
 class HandheldImportTest : public ::testing::Test {
 protected:
@@ -112,7 +86,7 @@ TEST_F(HandheldImportTest, NoChangeImportedAnywaySettlesTheDeletedIds) {
 // the ids the handheld gave them, in the chapter they were made in.
 TEST_F(HandheldImportTest, RecipesAddedOnTheHandheldAreImportedDirectly) {
     m_handheld->SetIdAssignment(false);
-    m_handheld->FindChapter(1)->AddRecipe(NewRecipe(10, "Cherry Pie"));
+    m_handheld->FindChapter(1)->AddRecipe(RecipeWithId(10, "Cherry Pie"));
     HandheldImport import(m_doc, m_prompts);
     EXPECT_EQ(import.ImportFromHandheld(WriteHandheld()), HandheldImport::Step::Finished);
     EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{});

@@ -1,6 +1,7 @@
 // Tests of the main window's menus, toolbars, keys and routing, its status bar, progress and placement.
 #include "gui/frame/CMainFrame.h"
 
+#include "core/app/PalmInstallTool.h"
 #include "core/commands/CommandIds.h"
 #include "core/commands/CommandTable.h"
 #include "core/model/CRecipe.h"
@@ -19,6 +20,7 @@
 #include "gui/support/QtViewBody.h"
 #include "gui/web/CSBHtmlViewW.h"
 #include "support/MemoryProfile.h"
+#include "support/RecordingStarter.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/TestHttpServer.h"
@@ -303,8 +305,10 @@ TEST_F(CMainFrameCommandsTest, DisplayComesBackWithTheCurrentItem) {
         [&] { return WaitForBodyHtml(*m_frame.DisplayView(), 20000).contains("Returning Book"); }, 20000));
 }
 
-TEST_F(CMainFrameCommandsTest, PalmInstallSaysWhatItFound) {
+TEST_F(CMainFrameCommandsTest, PalmInstallHandsTheApplicationToTheInstallTool) {
     TempDir folder;
+    RecordingStarter starter;
+    m_doc.SetProgramStarter(starter);
     m_doc.SetProgramFolder(folder.Path());
     EXPECT_TRUE(m_frame.Route(kInstallPalm));
     ASSERT_EQ(m_prompts.Questions().size(), 1U);
@@ -314,8 +318,16 @@ TEST_F(CMainFrameCommandsTest, PalmInstallSaysWhatItFound) {
     const auto prc = folder.Write("Palm/Savorbridge.prc", "prc");
     EXPECT_TRUE(m_frame.Route(kInstallPalm));
     ASSERT_EQ(m_prompts.Questions().size(), 2U);
-    EXPECT_NE(m_prompts.Questions()[1].text.find(prc.string()), std::string::npos);
-    EXPECT_NE(m_prompts.Questions()[1].text.find("not available"), std::string::npos);
+    EXPECT_EQ(m_prompts.Questions()[1].text, PalmInstallTool::kNotFound);
+    EXPECT_TRUE(starter.starts.empty()) << "the search for the tool was cancelled";
+
+    const auto tool = folder.Write("instapp", "#!/bin/sh\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    m_prompts.QueueFiles({tool});
+    EXPECT_TRUE(m_frame.Route(kInstallPalm));
+    ASSERT_EQ(starter.starts.size(), 1U);
+    EXPECT_EQ(starter.starts[0].program, tool);
+    EXPECT_EQ(starter.starts[0].arguments, std::vector<std::string>{prc.string()});
 }
 
 TEST_F(CMainFrameCommandsTest, ApplicationCommandsReachTheApplication) {

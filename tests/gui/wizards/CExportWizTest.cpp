@@ -149,14 +149,12 @@ TEST_F(CExportWizTest, WhichPageStartsWithTheOneBookCheckedAndOffersNextOnlyWhil
     EXPECT_EQ(FilesIn(m_mine.Path()), std::set<std::string>{});
 }
 
-TEST_F(CExportWizTest, ChoicesNotBuiltYetAreDisabledAndSaySo) {
+TEST_F(CExportWizTest, HandheldDestinationsAreOfferedAndMenusOnlyWhenThereAreSome) {
     RunExport([&](ExportWizard& wizard) {
-        for (const auto& [page, name] : std::initializer_list<std::pair<int, const char*>>{
-                 {State::kWherePage, "WIZ_PALM"}, {State::kWherePage, "WIZ_PPC"}}) {
-            QPushButton* button = Button(wizard, page, name);
+        for (const char* name : {"WIZ_PALM", "WIZ_PPC"}) {
+            QPushButton* button = Button(wizard, State::kWherePage, name);
             ASSERT_NE(button, nullptr) << name;
-            EXPECT_FALSE(button->isEnabled()) << name;
-            EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+            EXPECT_TRUE(button->isEnabled()) << name;
         }
         EXPECT_TRUE(Button(wizard, State::kWhatPage, "WIZ_RECIPE")->isEnabled());
         EXPECT_FALSE(Button(wizard, State::kWhatPage, "WIZ_MENU")->isEnabled()) << "there is no menu to export";

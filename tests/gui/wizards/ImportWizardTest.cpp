@@ -92,15 +92,15 @@ TEST_F(ImportWindowTest, WizardWithScriptedChoicesImportsTheChosenFile) {
         CImportWiz* what = ActivePage(sheet);
         EXPECT_EQ(what->TemplateId(), CImportWiz::kWhatPage);
         EXPECT_FALSE(sheet.findChild<QPushButton*>("next")->isEnabled()) << "no choice yet";
-        for (int disabled : {1, 2, 3}) {
-            EXPECT_FALSE(what->ChoiceButton(disabled)->isEnabled());
-            EXPECT_FALSE(what->ChoiceButton(disabled)->toolTip().isEmpty());
+        for (int kind : {1, 2, 3}) {
+            EXPECT_TRUE(what->ChoiceButton(kind)->isEnabled()) << kind;
         }
         QTest::mouseClick(what->ChoiceButton(0), Qt::LeftButton);
         CImportWiz* where = ActivePage(sheet);
         EXPECT_EQ(where->TemplateId(), CImportWiz::kWherePage);
-        EXPECT_FALSE(where->ChoiceButton(2)->isEnabled());
-        EXPECT_EQ(where->ChoiceButton(2)->toolTip(), "Arrives with the handheld import.");
+        EXPECT_FALSE(where->ChoiceButton(1)->isEnabled()) << "web pages are never offered";
+        EXPECT_TRUE(where->ChoiceButton(2)->isEnabled());
+        EXPECT_TRUE(where->ChoiceButton(3)->isEnabled());
         QTest::mouseClick(where->ChoiceButton(0), Qt::LeftButton);
         CImportWiz* finished = ActivePage(sheet);
         EXPECT_EQ(finished->TemplateId(), CImportWiz::kFinishedPage);
