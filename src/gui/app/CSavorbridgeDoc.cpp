@@ -39,6 +39,34 @@ namespace {
 constexpr int kTimerMargin = 60;
 constexpr int kTimerCascade = 30;
 
+// The File menu's handheld exports: the export wizard opened on their data
+// and device.
+struct HandheldExportPreset {
+    int id;
+    ExportWizardState::DataKind data;
+    ExportWizardState::Target target;
+};
+
+constexpr HandheldExportPreset kHandheldExports[] = {
+    {CommandId::kPalmExportBook, ExportWizardState::Recipes, ExportWizardState::Palm},
+    {CommandId::kPalmExportMenus, ExportWizardState::MenuData, ExportWizardState::Palm},
+    {CommandId::kPalmExportShoppingList, ExportWizardState::ShoppingList, ExportWizardState::Palm},
+    {CommandId::kPalmExportInventory, ExportWizardState::Inventory, ExportWizardState::Palm},
+    {CommandId::kPocketPcExportBook, ExportWizardState::Recipes, ExportWizardState::PocketPc},
+    {CommandId::kPocketPcExportMenus, ExportWizardState::MenuData, ExportWizardState::PocketPc},
+    {CommandId::kPocketPcExportShoppingList, ExportWizardState::ShoppingList, ExportWizardState::PocketPc},
+    {CommandId::kPocketPcExportInventory, ExportWizardState::Inventory, ExportWizardState::PocketPc},
+};
+
+const HandheldExportPreset* HandheldExportFor(int id) {
+    for (const auto& preset : kHandheldExports) {
+        if (preset.id == id) {
+            return &preset;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CSavorbridgeDoc::CSavorbridgeDoc(CSettings& settings, UserPrompts& prompts, Profile* profile)
@@ -211,6 +239,15 @@ void CSavorbridgeDoc::OnExport() {
     }
 }
 
+void CSavorbridgeDoc::OnExport(ExportWizardState::DataKind data, ExportWizardState::Target target) {
+    if (!m_exportState) {
+        m_exportState.emplace(Settings());
+    }
+    m_exportState->dataKind = data;
+    m_exportState->target = target;
+    OnExport();
+}
+
 // The Palm user chosen is kept for the next run, as the only choice of the
 // wizards that is.
 void CSavorbridgeDoc::ExportToHandheld() {
@@ -340,8 +377,13 @@ bool CSavorbridgeDoc::OnCommand(int id) {
         OnUndoRedo(id);
         return true;
     default:
-        return false;
+        break;
     }
+    if (const HandheldExportPreset* preset = HandheldExportFor(id)) {
+        OnExport(preset->data, preset->target);
+        return true;
+    }
+    return false;
 }
 
 bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
@@ -379,7 +421,26 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
         UpdateUndoRedo(id, state);
         return true;
     default:
-        return false;
+        break;
+    }
+    if (const HandheldExportPreset* preset = HandheldExportFor(id)) {
+        state.enabled = HasDataFor(preset->data);
+        return true;
+    }
+    return false;
+}
+
+// The inventory is there to export even when empty, as its categories are.
+bool CSavorbridgeDoc::HasDataFor(ExportWizardState::DataKind data) const {
+    switch (data) {
+    case ExportWizardState::Recipes:
+        return !Books().All().empty();
+    case ExportWizardState::MenuData:
+        return !Menus().All().empty();
+    case ExportWizardState::ShoppingList:
+        return !Lists().Current().Empty();
+    default:
+        return true;
     }
 }
 

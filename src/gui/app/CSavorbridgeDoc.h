@@ -93,6 +93,8 @@ public:
     // Open and dropped files that are not books: imported with progress, questions and a report.
     void ImportTextFiles(const std::vector<std::filesystem::path>& paths) override;
     void OnExport();
+    // The export wizard opened on that data and device.
+    void OnExport(ExportWizardState::DataKind data, ExportWizardState::Target target);
     // The Options dialog on the page (negative: the page shown last); true
     // when the user confirmed. The current item is shown again either way.
     bool OnOptions(int page = -1);
@@ -179,6 +181,7 @@ private:
     CRecipeBook* BookForNewItems() const;
     // The wizard's data written where it chose; false when nothing was written.
     void ExportToHandheld();
+    bool HasDataFor(ExportWizardState::DataKind data) const;
     bool ExportChosenData(const std::vector<CRecipeBook*>& books, const ExportOptions& options);
     CRecipeChapter* ChapterForNewItems(const CRecipeBook& book) const;
     void RunSheet(const std::function<int(RecipeSheets&)>& open);

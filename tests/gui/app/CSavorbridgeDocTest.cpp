@@ -150,14 +150,24 @@ TEST_F(CSavorbridgeDocTest, ClaimsOnlyTheCommandsItCarriesOut) {
         bool claimed;
         bool enabled;
     } cases[] = {
-        {CommandId::kNew, true, true},        {CommandId::kNewBook, true, true},
-        {CommandId::kNewChapter, true, true}, {CommandId::kNewRecipe, true, true},
-        {CommandId::kOpen, true, true},       {CommandId::kSave, true, true},
-        {CommandId::kSaveAs, true, true},     {CommandId::kTimer, true, true},
-        {CommandId::kHome, true, true},       {CommandId::kNutrientInformation, true, true},
-        {CommandId::kImport, true, true},     {CommandId::kExport, true, true},
-        {CommandId::kNewMenu, true, true},    {CommandId::kViewMenu, true, false},
-        {CommandId::kOptions, true, true},    {CommandId::kPalmExportBook, false, false},
+        {CommandId::kNew, true, true},
+        {CommandId::kNewBook, true, true},
+        {CommandId::kNewChapter, true, true},
+        {CommandId::kNewRecipe, true, true},
+        {CommandId::kOpen, true, true},
+        {CommandId::kSave, true, true},
+        {CommandId::kSaveAs, true, true},
+        {CommandId::kTimer, true, true},
+        {CommandId::kHome, true, true},
+        {CommandId::kNutrientInformation, true, true},
+        {CommandId::kImport, true, true},
+        {CommandId::kExport, true, true},
+        {CommandId::kNewMenu, true, true},
+        {CommandId::kViewMenu, true, false},
+        {CommandId::kOptions, true, true},
+        {CommandId::kPalmExportBook, true, true},
+        {CommandId::kPalmExportMenus, true, false},
+        {CommandId::kPocketPcExportInventory, true, true},
     };
     for (const auto& c : cases) {
         CommandState state;

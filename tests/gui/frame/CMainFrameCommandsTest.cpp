@@ -103,21 +103,14 @@ TEST_F(CMainFrameCommandsTest, MenuBarAndKeysComeFromTheCommandTable) {
     EXPECT_EQ(ActionOf(kOpen).objectName(), "actionOpen");
 }
 
-TEST_F(CMainFrameCommandsTest, SubmenusOfDisabledCommandsAreGreyed) {
+TEST_F(CMainFrameCommandsTest, HandheldExportsAskForDataToExportExceptTheInventory) {
     m_frame.UpdateCommandStates();
-    const auto submenuHolding = [&](int id) -> QAction* {
-        for (auto* menu : m_frame.findChildren<QMenu*>()) {
-            if (menu->actions().contains(&ActionOf(id))) {
-                return menu->menuAction();
-            }
-        }
-        return nullptr;
-    };
-    ASSERT_NE(submenuHolding(kPalmExportBook), nullptr);
-    EXPECT_FALSE(submenuHolding(kPalmExportBook)->isEnabled());
-    EXPECT_FALSE(submenuHolding(kPocketPcExportBook)->isEnabled());
-    ASSERT_NE(submenuHolding(kNewRecipe), nullptr);
-    EXPECT_TRUE(submenuHolding(kNewRecipe)->isEnabled());
+    for (const int id : {kPalmExportBook, kPalmExportMenus, kPalmExportShoppingList, kPocketPcExportBook,
+                         kPocketPcExportMenus, kPocketPcExportShoppingList}) {
+        EXPECT_FALSE(ActionOf(id).isEnabled()) << id;
+    }
+    EXPECT_TRUE(ActionOf(kPalmExportInventory).isEnabled());
+    EXPECT_TRUE(ActionOf(kPocketPcExportInventory).isEnabled());
 }
 
 TEST_F(CMainFrameCommandsTest, ToolbarsHoldTheirButtonsAndFollowTheirToggles) {
@@ -202,8 +195,7 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
 
 TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
     // The help pane's own commands wait for the pane.
-    for (const int id : {kHelpBack, kHelpForward, kNutrientDatabase, kPrintSetup, kPalmExportBook,
-                         kPocketPcExportInventory, kWebStop}) {
+    for (const int id : {kHelpBack, kHelpForward, kNutrientDatabase, kPrintSetup, kWebStop}) {
         EXPECT_FALSE(m_frame.State(id).enabled) << id;
         EXPECT_FALSE(ActionOf(id).isEnabled()) << id;
         EXPECT_FALSE(m_frame.Route(id)) << id;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -57,6 +58,23 @@ TEST_F(CommandActionsTest, UpdateSetsEnabledAndCheckedFromTheState) {
     EXPECT_TRUE(m_actions.Action(kStatusBar)->isChecked());
     m_actions.Action(kOpen)->trigger();
     EXPECT_EQ(m_routed, std::vector<int>{kOpen});
+}
+
+TEST_F(CommandActionsTest, ASubmenuIsGreyedWhileNoneOfItsCommandsIsEnabled) {
+    const auto submenuHolding = [&](int id) -> QAction* {
+        for (auto* menu : m_window.findChildren<QMenu*>()) {
+            if (menu->actions().contains(m_actions.Action(id))) {
+                return menu->menuAction();
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(submenuHolding(kPalmExportBook), nullptr);
+    m_actions.Update([](int id) { return CommandState{id == kNewRecipe, false, false, {}}; });
+    EXPECT_FALSE(submenuHolding(kPalmExportBook)->isEnabled());
+    EXPECT_TRUE(submenuHolding(kNewRecipe)->isEnabled());
+    m_actions.Update([](int id) { return CommandState{id == kPalmExportInventory, false, false, {}}; });
+    EXPECT_TRUE(submenuHolding(kPalmExportBook)->isEnabled()) << "one entry is enough";
 }
 
 } // namespace

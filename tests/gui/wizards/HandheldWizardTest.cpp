@@ -95,6 +95,34 @@ protected:
     RecordingStarter m_starter;
 };
 
+// The File menu's handheld exports open the wizard on their data and device.
+TEST_F(HandheldWizardTest, AHandheldExportOfTheFileMenuOpensTheWizardOnItsDataAndDevice) {
+    const struct {
+        int id;
+        int data;
+        int target;
+    } cases[] = {
+        {CommandId::kPalmExportInventory, State::Inventory, State::Palm},
+        {CommandId::kPocketPcExportInventory, State::Inventory, State::PocketPc},
+    };
+    for (const auto& c : cases) {
+        int data = -2;
+        int target = -2;
+        m_doc.SetExportWizardRunner([&](ExportWizard& wizard) {
+            CGenericPS& sheet = wizard.Sheet();
+            sheet.show();
+            data = wizard.Page(State::kWhatPage)->Choice();
+            sheet.SetActivePage(sheet.FindPage(State::kWherePage));
+            target = wizard.Page(State::kWherePage)->Choice();
+            sheet.reject();
+            return false;
+        });
+        ASSERT_TRUE(m_doc.OnCommand(c.id)) << c.id;
+        EXPECT_EQ(data, c.data) << c.id;
+        EXPECT_EQ(target, c.target) << c.id;
+    }
+}
+
 // With two users and no saved user the combo offers both after "< none >"
 // and selects "< none >"; a user moves the file into the user's install
 // folder, and "< none >" back to the current directory.
