@@ -141,6 +141,10 @@ public:
     // Writes the definitions and the user table, leaving alone a file whose
     // data were never read (so nothing unread is lost).
     void Save();
+    // Writes the user table at once, after the user made or changed a food,
+    // so the food survives a crash. Throws FileError when it cannot be
+    // written; does nothing for a database that is never saved.
+    void SaveUserTable();
 
 private:
     void ReadDefinitions();

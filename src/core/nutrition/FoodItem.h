@@ -38,8 +38,12 @@ public:
     const Measure* CurrentMeasure() const;
     std::size_t CurrentMeasureIndex() const { return m_currentMeasure; }
     void SetCurrentMeasure(std::size_t index);
+    // The portion of 100 g, which is no measure of the item.
+    void ClearCurrentMeasure() { m_currentMeasure = kNoMeasure; }
 
 private:
+    static constexpr std::size_t kNoMeasure = static_cast<std::size_t>(-1);
+
     int m_subGroupCode;
     Values m_values;
     std::vector<Measure> m_measures;
