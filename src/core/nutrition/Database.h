@@ -70,6 +70,9 @@ public:
     static void ChangeFolder(const std::filesystem::path& newFolder);
 
     const std::filesystem::path& Folder() const { return m_folder; }
+    // Points the database at another folder, so that its saving writes the
+    // data it holds there (the Options dialog's "replace it" answer).
+    void SetFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
     bool IsAvailable() const { return !m_groups.empty(); }
 
     const Groups& GroupTable() const { return m_groups; }

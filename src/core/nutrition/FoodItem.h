@@ -31,6 +31,8 @@ public:
     void RemoveValue(int nutrientId);
 
     const std::vector<Measure>& Measures() const { return m_measures; }
+    // None when there is no measure at index.
+    Measure* MeasureAt(std::size_t index) { return index < m_measures.size() ? &m_measures[index] : nullptr; }
     void AddMeasure(Measure measure);
     void SetMeasures(std::vector<Measure> measures);
 
