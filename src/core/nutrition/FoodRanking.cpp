@@ -22,6 +22,10 @@ constexpr long kFirstPartMet = 1000;
 // Among equals the plainest food is the likeliest: every word the phrase did
 // not ask for ("reduced fat", "low sodium") costs a little.
 constexpr long kExtraWord = 10;
+// Brand names stand in capitals at the start ("MORNINGSTAR FARMS Cheddar
+// Burger"), where the food's name would stand; a recipe means the plain food
+// unless it names the brand, so each brand word outweighs the first part.
+constexpr long kBrandWord = 2 * kFirstPartMet;
 
 bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -39,6 +43,27 @@ std::string Singular(std::string word) {
         word.pop_back();
     }
     return word;
+}
+
+bool IsCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// The words written in capitals only, two letters or more.
+std::vector<std::string> BrandWords(std::string_view text) {
+    std::vector<std::string> brands;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && IsWordChar(text[i])) {
+            continue;
+        }
+        const std::string_view word = text.substr(start, i - start);
+        if (word.size() > 1 && std::all_of(word.begin(), word.end(), IsCapital)) {
+            brands.push_back(FoodRanking::Words(word).front());
+        }
+        start = i + 1;
+    }
+    return brands;
 }
 
 bool IsFiller(const std::string& word) {
@@ -91,6 +116,11 @@ long FoodRanking::Score(std::string_view description) const {
     for (const std::string& word : words) {
         if (!Contains(m_words, word)) {
             score -= kExtraWord;
+        }
+    }
+    for (const std::string& brand : BrandWords(description)) {
+        if (!Contains(m_words, brand)) {
+            score -= kBrandWord;
         }
     }
     return score;

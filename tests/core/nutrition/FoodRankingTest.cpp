@@ -31,6 +31,8 @@ TEST(FoodRanking, PrefersMoreWordsThenTheFoodItselfThenThePlainest) {
     };
     const Case cases[] = {
         {"cheddar cheese", "Cheese, cheddar", "Cheese, cheshire"},
+        {"cheddar", "Cheese, cheddar", "MORNINGSTAR FARMS Cheddar Burger, frozen, unprepared"},
+        {"morningstar burger", "MORNINGSTAR FARMS Cheddar Burger, frozen, unprepared", "Burger, veggie"},
         {"cheddar cheese", "Cheese, cheddar", "Cheese, cheddar, reduced fat"},
         {"cheddar cheese", "Cheese, cheddar, reduced fat", "Crackers, cheese, cheddar-flavored sandwich"},
         {"eggs", "Egg, whole, raw, fresh", "Noodles, egg, cooked"},
@@ -52,9 +54,10 @@ TEST(FoodRanking, KeepsTheOrderOfFoodsThatRankAlike) {
 
 TEST(FoodRanking, OffersCheddarFirstAmongTheShippedFoods) {
     Nutrient::Database database(ShippedFolder());
-    std::vector<Nutrient::FoodItem*> found;
-    database.Search("cheddar cheese", false, found, {}, {});
-    ASSERT_GT(found.size(), 10u);
-    const auto ordered = FoodRanking("cheddar cheese").Order(found);
-    EXPECT_EQ(ordered.front()->Id(), 1009);
+    for (const char* phrase : {"cheddar cheese", "cheddar", "shredded cheddar cheese"}) {
+        std::vector<Nutrient::FoodItem*> found;
+        database.Search(phrase, false, found, {}, {});
+        ASSERT_GT(found.size(), 10u) << phrase;
+        EXPECT_EQ(FoodRanking(phrase).Order(found).front()->Id(), 1009) << phrase;
+    }
 }
