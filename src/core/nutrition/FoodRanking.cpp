@@ -17,15 +17,16 @@ constexpr std::array kFillerWords = {"and", "or", "of", "the", "a", "an", "with"
 // that names more of the ingredient's words always comes first.
 constexpr long kWordMet = 10000;
 // USDA descriptions start with the food itself ("Cheese, cheddar"), so a
-// phrase word in the first part names the food rather than a way of making it.
-constexpr long kFirstPartMet = 1000;
+// phrase word in the first part counts twice: "rolled oats" means "Oats"
+// sooner than a cereal made with rolled oats.
+constexpr long kFirstPartMet = kWordMet;
 // Among equals the plainest food is the likeliest: every word the phrase did
 // not ask for ("reduced fat", "low sodium") costs a little.
 constexpr long kExtraWord = 10;
 // Brand names stand in capitals at the start ("MORNINGSTAR FARMS Cheddar
 // Burger"), where the food's name would stand; a recipe means the plain food
-// unless it names the brand, so each brand word outweighs the first part.
-constexpr long kBrandWord = 2 * kFirstPartMet;
+// unless it names the brand, so a brand it does not name outweighs the first part.
+constexpr long kOtherBrand = 2 * kFirstPartMet;
 
 bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -118,10 +119,10 @@ long FoodRanking::Score(std::string_view description) const {
             score -= kExtraWord;
         }
     }
-    for (const std::string& brand : BrandWords(description)) {
-        if (!Contains(m_words, brand)) {
-            score -= kBrandWord;
-        }
+    const std::vector<std::string> brand = BrandWords(description);
+    const bool named = std::any_of(brand.begin(), brand.end(), [this](const auto& w) { return Contains(m_words, w); });
+    if (!brand.empty() && !named) {
+        score -= kOtherBrand;
     }
     return score;
 }

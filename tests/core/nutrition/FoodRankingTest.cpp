@@ -36,6 +36,7 @@ TEST(FoodRanking, PrefersMoreWordsThenTheFoodItselfThenThePlainest) {
         {"cheddar cheese", "Cheese, cheddar", "Cheese, cheddar, reduced fat"},
         {"cheddar cheese", "Cheese, cheddar, reduced fat", "Crackers, cheese, cheddar-flavored sandwich"},
         {"eggs", "Egg, whole, raw, fresh", "Noodles, egg, cooked"},
+        {"rolled oats", "Oats", "Cereals ready-to-eat, whole wheat, rolled oats, presweetened"},
         {"2 tomatoes, chopped", "Tomatoes, red, ripe, raw", "Soup, tomato, canned"},
     };
     for (const Case& c : cases) {
