@@ -213,6 +213,9 @@ void CNutrientDlg::BuildLists(QWidget* area) {
     m_subCategories = makeList(1, "subCategories", "Sub-Category", m_subCategoryModel, m_subCategoryHeader);
     m_items = makeList(2, "foodItems", "Food Items", m_itemModel, m_itemHeader);
     m_items->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_subCategories->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_subCategories->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_subCategoryModel->SetRenamable(true);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 3);
@@ -278,6 +281,12 @@ void CNutrientDlg::ConnectControls() {
     });
     connect(m_items, &QListView::doubleClicked, this, [this](const QModelIndex& index) { EditItem(index.row()); });
     connect(m_items, &QWidget::customContextMenuRequested, this, &CNutrientDlg::ShowItemMenu);
+    connect(m_subCategories, &QWidget::customContextMenuRequested, this, &CNutrientDlg::ShowSubGroupMenu);
+    connect(m_subCategories, &QListView::activated, this, [this](const QModelIndex& index) {
+        if (m_subCategoryModel->IsAddRow(index.row())) {
+            InsertSubGroup();
+        }
+    });
     connect(m_itemModel, &FoodListModel::ticked, this, &CNutrientDlg::Tick);
     connect(m_values, &QTableWidget::itemSelectionChanged, this, &CNutrientDlg::OnValueRowSelected);
     connect(m_portion, &QComboBox::activated, this, &CNutrientDlg::ApplyPortion);
@@ -697,7 +706,8 @@ void CNutrientDlg::Tick(int row) {
 Nutrient::SubGroup* CNutrientDlg::SubGroupForNewItem() const {
     const auto subGroups = SelectedSubGroups();
     if (!subGroups.empty()) {
-        return const_cast<Nutrient::SubGroup*>(subGroups.front());
+        const Nutrient::FoodGroup* owner = m_database.GroupOf(*subGroups.front());
+        return owner != nullptr ? owner->FindSubGroup(subGroups.front()->Id()) : nullptr;
     }
     const auto groups = SelectedGroups();
     const Nutrient::FoodGroup* group = groups.empty() ? nullptr : groups.front();
@@ -814,4 +824,51 @@ void CNutrientDlg::ShowItemMenu(const QPoint& at) {
     remove->setEnabled(item->Id() >= 100000);
     menu.addAction("Properties...", this, [this, row = index.row()] { EditItem(row); });
     menu.exec(m_items->viewport()->mapToGlobal(at));
+}
+
+void CNutrientDlg::InsertSubGroup() {
+    const auto groups = SelectedGroups();
+    if (groups.size() != 1) {
+        return;
+    }
+    Nutrient::FoodGroup* group = m_database.FindGroup(groups.front()->Id());
+    const auto id = m_database.TakeNextSubGroupId(*group);
+    if (!id) {
+        return;
+    }
+    const Nutrient::SubGroup& added =
+        group->AddSubGroup(std::make_unique<Nutrient::SubGroup>(*id, "New SubGroup", group->Id(), false));
+    OnCategoriesSelected();
+    const int row = m_subCategoryModel->RowOf(&added);
+    SelectOnly(*m_subCategories, row);
+    m_subCategories->edit(m_subCategoryModel->index(row));
+}
+
+// The sub-group's foods leave the item table with it, and so the user table.
+void CNutrientDlg::DeleteSubGroup(int row) {
+    const auto* subGroup = dynamic_cast<const Nutrient::SubGroup*>(m_subCategoryModel->ObjectAt(row));
+    Nutrient::FoodGroup* group = subGroup != nullptr ? m_database.GroupOf(*subGroup) : nullptr;
+    if (group == nullptr || subGroup->IsShipped()) {
+        return;
+    }
+    const std::vector<const Nutrient::FoodItem*> items(subGroup->Items().begin(), subGroup->Items().end());
+    m_database.RemoveItems(items);
+    group->TakeSubGroup(subGroup->Id());
+    SaveUserFoods();
+    OnCategoriesSelected();
+}
+
+void CNutrientDlg::ShowSubGroupMenu(const QPoint& at) {
+    const QModelIndex index = m_subCategories->indexAt(at);
+    const Nutrient::FoodBase* subGroup = m_subCategoryModel->ObjectAt(index.row());
+    if (subGroup == nullptr) {
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction("Insert Item...\tIns", this, &CNutrientDlg::InsertSubGroup)
+        ->setEnabled(SelectedGroups().size() == 1);
+    menu.addAction("Delete\tDel", this, [this, row = index.row()] { DeleteSubGroup(row); })
+        ->setEnabled(!subGroup->IsShipped());
+    menu.addAction("Rename", this, [this, index] { m_subCategories->edit(index); })->setEnabled(!subGroup->IsShipped());
+    menu.exec(m_subCategories->viewport()->mapToGlobal(at));
 }

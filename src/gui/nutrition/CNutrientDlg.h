@@ -70,6 +70,10 @@ public:
     void AddItem();
     void EditItem(int row);
     void DeleteItem(int row);
+    // A user sub-group "New SubGroup" in the one category chosen, named at once.
+    void InsertSubGroup();
+    // Only a user sub-group goes, with its foods; shipped ones stay.
+    void DeleteSubGroup(int row);
     void ToggleNutrientPanel();
 
 private:
@@ -117,6 +121,7 @@ private:
     // Every change of an ingredient's link made here goes through this one place.
     static void SetLink(CIngredient& ingredient, int itemId);
     void ShowItemMenu(const QPoint& at);
+    void ShowSubGroupMenu(const QPoint& at);
 
     Nutrient::Database& m_database;
     UserPrompts& m_prompts;

@@ -66,6 +66,8 @@ QVariant FoodListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return object != nullptr ? m_rows[static_cast<std::size_t>(index.row())].text : QString(kAddRowText);
+    case Qt::EditRole:
+        return object != nullptr ? QString::fromStdString(object->Name()) : QString();
     case Qt::ForegroundRole:
         return object != nullptr && !object->IsShipped() ? QVariant(QBrush(kUserDataColor)) : QVariant();
     case Qt::CheckStateRole:
@@ -80,18 +82,34 @@ QVariant FoodListModel::data(const QModelIndex& index, int role) const {
 
 // The tick is not stored here: the dialog links the ingredient and then says
 // which food is linked, so at most one row is ever ticked.
-bool FoodListModel::setData(const QModelIndex& index, const QVariant&, int role) {
-    if (role != Qt::CheckStateRole || !m_checkable || ObjectAt(index.row()) == nullptr) {
+bool FoodListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    Nutrient::FoodBase* object = ObjectAt(index.row());
+    if (object == nullptr) {
         return false;
     }
-    emit ticked(index.row());
+    if (role == Qt::CheckStateRole && m_checkable) {
+        emit ticked(index.row());
+        return true;
+    }
+    const QString name = value.toString().trimmed();
+    if (role != Qt::EditRole || !m_renamable || object->IsShipped() || name.isEmpty()) {
+        return false;
+    }
+    object->SetName(name.toStdString());
+    m_rows[static_cast<std::size_t>(index.row())].text = name;
+    emit dataChanged(index, index);
+    emit renamed(index.row());
     return true;
 }
 
 Qt::ItemFlags FoodListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractListModel::flags(index);
-    if (m_checkable && ObjectAt(index.row()) != nullptr) {
+    const Nutrient::FoodBase* object = ObjectAt(index.row());
+    if (m_checkable && object != nullptr) {
         flags |= Qt::ItemIsUserCheckable;
+    }
+    if (m_renamable && object != nullptr && !object->IsShipped()) {
+        flags |= Qt::ItemIsEditable;
     }
     return flags;
 }

@@ -39,6 +39,8 @@ public:
     bool IsAddRow(int row) const { return m_addRow && row == ObjectCount(); }
 
     void SetCheckable(bool checkable);
+    // Rows of user data can be renamed in place; shipped rows never.
+    void SetRenamable(bool renamable) { m_renamable = renamable; }
     // The food id whose row is ticked; 0 ticks none.
     void SetCheckedId(int id);
 
@@ -50,10 +52,13 @@ public:
 signals:
     // The user clicked the check box of a food row.
     void ticked(int row);
+    // The user gave a row's object a new name.
+    void renamed(int row);
 
 private:
     std::vector<Row> m_rows;
     bool m_addRow = false;
     bool m_checkable = false;
+    bool m_renamable = false;
     int m_checkedId = 0;
 };

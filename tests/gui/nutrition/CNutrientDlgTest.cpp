@@ -257,3 +257,28 @@ TEST_F(CNutrientDlgTest, TheNutrientDatabaseCommandOpensTheDialogToBrowse) {
     EXPECT_TRUE(m_doc.OnCommand(CommandId::kNutrientDatabase));
     EXPECT_EQ(opened, 1);
 }
+
+TEST_F(CNutrientDlgTest, UserSubGroupsAreInsertedRenamedAndDeletedButShippedOnesStay) {
+    CNutrientDlg dialog(m_nutrients.Database(), m_prompts, m_nutrients.Preferences());
+    QAbstractItemModelTester tester(&dialog.SubCategories());
+    SelectRow(dialog, "categories", RowNamed(dialog.Categories(), "Dairy and Egg Products"));
+    const int shipped = dialog.SubCategories().ObjectCount();
+    dialog.InsertSubGroup();
+    ASSERT_EQ(dialog.SubCategories().ObjectCount(), shipped + 1);
+    const int row = RowNamed(dialog.SubCategories(), "New SubGroup");
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(dialog.SubCategories().flags(dialog.SubCategories().index(row)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(dialog.SubCategories().setData(dialog.SubCategories().index(row), "My cheeses", Qt::EditRole));
+    const auto* mine = dialog.SubCategories().ObjectAt(row);
+    EXPECT_EQ(mine->Name(), "My cheeses");
+    EXPECT_FALSE(mine->IsShipped());
+    EXPECT_EQ(mine->Id() / 1000, 1);
+
+    const int cheese = RowNamed(dialog.SubCategories(), "Cheese");
+    EXPECT_FALSE(dialog.SubCategories().flags(dialog.SubCategories().index(cheese)) & Qt::ItemIsEditable);
+    dialog.DeleteSubGroup(cheese);
+    EXPECT_GE(RowNamed(dialog.SubCategories(), "Cheese"), 0) << "shipped sub-groups stay";
+    dialog.DeleteSubGroup(RowNamed(dialog.SubCategories(), "My cheeses"));
+    EXPECT_EQ(RowNamed(dialog.SubCategories(), "My cheeses"), -1);
+    EXPECT_EQ(dialog.SubCategories().ObjectCount(), shipped);
+}
