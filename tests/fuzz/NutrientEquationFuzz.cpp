@@ -1,6 +1,8 @@
 // The equation reader against arbitrary text: as an expression on its own,
-// and as user equations that refer to each other and to nutrient codes.
+// and as user equations that refer to each other and to nutrient codes, and
+// checked as the Equations page checks what the user types.
 #include "core/nutrition/Database.h"
+#include "core/nutrition/EquationCheck.h"
 #include "core/nutrition/NutrientEquation.h"
 #include "core/nutrition/NutrientTotals.h"
 
@@ -35,5 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Nutrient::NutrientTotals totals;
     totals.AddIngredient(equations, "2", "cup", 1);
     totals.BuildLabel(database, true, 4, true, 1);
+    // Where the check says the text fails must lie within the text.
+    const auto problem = Nutrient::EquationCheck(database, database.Equations()).Check(text);
+    if (problem && problem->position && *problem->position > text.size()) {
+        __builtin_trap();
+    }
     return 0;
 }

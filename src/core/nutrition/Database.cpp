@@ -445,10 +445,14 @@ void Database::Save() {
     } catch (const FileError&) {
     }
     try {
-        if (m_tablesRead && m_userTableWritable) {
-            AtomicFile::Write(m_folder / kUserTableFile, FoodTableFile::WriteUserTable(*this));
-        }
+        SaveUserTable();
     } catch (const FileError&) {
+    }
+}
+
+void Database::SaveUserTable() {
+    if (m_saves && m_tablesRead && m_userTableWritable) {
+        AtomicFile::Write(m_folder / kUserTableFile, FoodTableFile::WriteUserTable(*this));
     }
 }
 

@@ -70,6 +70,9 @@ public:
     static void ChangeFolder(const std::filesystem::path& newFolder);
 
     const std::filesystem::path& Folder() const { return m_folder; }
+    // Points the database at another folder, so that its saving writes the
+    // data it holds there (the Options dialog's "replace it" answer).
+    void SetFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
     bool IsAvailable() const { return !m_groups.empty(); }
 
     const Groups& GroupTable() const { return m_groups; }
@@ -141,6 +144,10 @@ public:
     // Writes the definitions and the user table, leaving alone a file whose
     // data were never read (so nothing unread is lost).
     void Save();
+    // Writes the user table at once, after the user made or changed a food,
+    // so the food survives a crash. Throws FileError when it cannot be
+    // written; does nothing for a database that is never saved.
+    void SaveUserTable();
 
 private:
     void ReadDefinitions();

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace Nutrient {
 
@@ -29,21 +30,30 @@ bool IsNameChar(char c) {
 }
 
 // References are taken from the text before its spaces go; everything else
-// is read with the spaces removed.
-std::string WithoutSpaces(std::string_view text) {
+// is read with the spaces removed. origins, when given, receives the offset
+// in text of every character of the result.
+std::string WithoutSpaces(std::string_view text, std::vector<std::size_t>* origins = nullptr) {
     std::string out;
     out.reserve(text.size());
+    auto put = [&](char c, std::size_t origin) {
+        out += c;
+        if (origins != nullptr) {
+            origins->push_back(origin);
+        }
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '@') {
             std::size_t end = i + 1;
             while (end < text.size() && IsNameChar(text[end])) {
                 ++end;
             }
-            out.append(text.substr(i, end - i));
-            out += kNameEnd;
+            for (std::size_t k = i; k < end; ++k) {
+                put(text[k], k);
+            }
+            put(kNameEnd, end);
             i = end - 1;
         } else if (text[i] != ' ') {
-            out += text[i];
+            put(text[i], i);
         }
     }
     return out;
@@ -80,6 +90,18 @@ std::optional<Operand> ExpressionReader::Read(std::string_view text, OperandSour
         return std::nullopt;
     }
     return result;
+}
+
+std::optional<std::size_t> ExpressionReader::FailurePosition(std::string_view text, OperandSource* source) {
+    std::vector<std::size_t> origins;
+    ExpressionReader reader(WithoutSpaces(text, &origins), source);
+    const auto result = reader.Sum();
+    if (result && reader.m_pos == reader.m_text.size() && std::isfinite(result->value)) {
+        return std::nullopt;
+    }
+    // A value that is not finite was read to the end; the text as a whole is at fault.
+    const std::size_t at = result && reader.m_pos == reader.m_text.size() ? 0 : reader.m_pos;
+    return at < origins.size() ? origins[at] : text.size();
 }
 
 std::optional<Operand> ExpressionReader::Sum() {
@@ -160,14 +182,13 @@ std::optional<Operand> ExpressionReader::Number() {
         digits = digits || IsDigit(Peek());
         ++m_pos;
     }
-    if (dots > 1 || !digits) {
-        return std::nullopt;
-    }
     double value = 0;
     const char* first = m_text.data() + start;
     const char* last = m_text.data() + m_pos;
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (error != std::errc() || end != last) {
+    if (dots > 1 || !digits || error != std::errc() || end != last) {
+        // A failure points at the whole number, not past it.
+        m_pos = start;
         return std::nullopt;
     }
     return Operand{value, false};
@@ -178,10 +199,12 @@ std::optional<Operand> ExpressionReader::Code() {
     while (IsLetter(Peek())) {
         ++m_pos;
     }
-    if (m_source == nullptr) {
-        return std::nullopt;
+    const auto operand =
+        m_source == nullptr ? std::nullopt : m_source->Code(std::string_view(m_text).substr(start, m_pos - start));
+    if (!operand) {
+        m_pos = start;
     }
-    return m_source->Code(std::string_view(m_text).substr(start, m_pos - start));
+    return operand;
 }
 
 std::optional<Operand> ExpressionReader::Reference() {
@@ -193,10 +216,11 @@ std::optional<Operand> ExpressionReader::Reference() {
     if (Peek() == kNameEnd) {
         ++m_pos;
     }
-    if (m_source == nullptr) {
-        return std::nullopt;
+    const auto operand = m_source == nullptr ? std::nullopt : m_source->Reference(name);
+    if (!operand) {
+        m_pos = start - 1;
     }
-    return m_source->Reference(name);
+    return operand;
 }
 
 } // namespace Nutrient

@@ -41,6 +41,10 @@ public:
     // nullopt when the text is not a well-formed expression or its value is
     // not finite. Without a source, any code or reference is an error.
     static std::optional<Operand> Read(std::string_view text, OperandSource* source);
+    // Where Read gives up on the text: the offset of the first character it
+    // cannot take (the text's length when the text ends too early); none when
+    // Read accepts the text.
+    static std::optional<std::size_t> FailurePosition(std::string_view text, OperandSource* source);
 
 private:
     ExpressionReader(std::string text, OperandSource* source);

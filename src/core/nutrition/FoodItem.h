@@ -31,6 +31,8 @@ public:
     void RemoveValue(int nutrientId);
 
     const std::vector<Measure>& Measures() const { return m_measures; }
+    // None when there is no measure at index.
+    Measure* MeasureAt(std::size_t index) { return index < m_measures.size() ? &m_measures[index] : nullptr; }
     void AddMeasure(Measure measure);
     void SetMeasures(std::vector<Measure> measures);
 
@@ -38,8 +40,12 @@ public:
     const Measure* CurrentMeasure() const;
     std::size_t CurrentMeasureIndex() const { return m_currentMeasure; }
     void SetCurrentMeasure(std::size_t index);
+    // The portion of 100 g, which is no measure of the item.
+    void ClearCurrentMeasure() { m_currentMeasure = kNoMeasure; }
 
 private:
+    static constexpr std::size_t kNoMeasure = static_cast<std::size_t>(-1);
+
     int m_subGroupCode;
     Values m_values;
     std::vector<Measure> m_measures;

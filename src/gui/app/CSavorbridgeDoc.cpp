@@ -17,6 +17,7 @@
 #include "core/settings/CSettings.h"
 #include "gui/dialogs/CGenericPS.h"
 #include "gui/menus/CMenuProperties.h"
+#include "gui/nutrition/CNutrientDlg.h"
 #include "gui/options/OptionsEditor.h"
 #include "gui/sheets/RecipeSheets.h"
 #include "gui/timer/CKitchenTimer.h"
@@ -168,6 +169,10 @@ bool CSavorbridgeDoc::EditMenusOfDate(const MenuDates::Date& date, bool forceNew
         return false;
     }
     CMenuProperties dialog(Menus(), Books().All(), date, forceNew, *m_profile, m_dialogParent);
+    if (Nutrient::Database::Global() != nullptr) {
+        dialog.SetLinker(
+            [this](const std::vector<CIngredient*>& ingredients, int start) { LinkIngredients(ingredients, start); });
+    }
     const int result = m_menuDialogRunner ? m_menuDialogRunner(dialog) : dialog.exec();
     if (result == QDialog::Accepted) {
         if (auto menu = dialog.TakeNewMenu()) {
@@ -376,6 +381,9 @@ bool CSavorbridgeDoc::OnCommand(int id) {
     case kRedo:
         OnUndoRedo(id);
         return true;
+    case kNutrientDatabase:
+        OnNutrientDatabase();
+        return true;
     default:
         break;
     }
@@ -401,6 +409,9 @@ bool CSavorbridgeDoc::OnUpdateCommand(int id, CommandState& state) {
     case kNewMenu:
     case kOptions:
         state.enabled = true;
+        return true;
+    case kNutrientDatabase:
+        state.enabled = Nutrient::Database::Global() != nullptr;
         return true;
     case kViewMenu:
         state.enabled = !Menus().All().empty();
@@ -472,6 +483,48 @@ void CSavorbridgeDoc::UpdateUndoRedo(int id, CommandState& state) {
     state.text = ("&" + QString(text).replace('&', "&&")).toStdString();
 }
 
+// Without a database object (no profile, as in some tests) nutrition is off.
+void CSavorbridgeDoc::OnNutrientDatabase() {
+    Nutrient::Database* database = Nutrient::Database::Global();
+    if (database == nullptr || m_profile == nullptr) {
+        return;
+    }
+    CNutrientDlg dialog(*database, Prompts(), *m_profile, m_dialogParent);
+    m_nutrientDialogRunner ? m_nutrientDialogRunner(dialog) : dialog.exec();
+}
+
+void CSavorbridgeDoc::LinkIngredients(const std::vector<CIngredient*>& ingredients, int start) {
+    Nutrient::Database* database = Nutrient::Database::Global();
+    if (database == nullptr || m_profile == nullptr) {
+        return;
+    }
+    CNutrientDlg dialog(*database, ingredients, start, Prompts(), *m_profile, m_dialogParent);
+    m_nutrientDialogRunner ? m_nutrientDialogRunner(dialog) : dialog.exec();
+}
+
+// The one place where a recipe's own ingredients are linked: everything the
+// dialog changed is between the two lists of links.
+void CSavorbridgeDoc::LinkRecipeIngredients(CRecipe& recipe) {
+    std::vector<CIngredient*> ingredients;
+    std::vector<std::int32_t> before;
+    for (const auto& ingredient : recipe.Ingredients()) {
+        ingredients.push_back(ingredient.get());
+        before.push_back(ingredient->Link());
+    }
+    LinkIngredients(ingredients, 0);
+    bool changed = false;
+    for (std::size_t i = 0; i < ingredients.size(); ++i) {
+        changed = changed || ingredients[i]->Link() != before[i];
+    }
+    // The label is made afresh whatever happened: the user may have changed a food's values.
+    recipe.Nutrients().Clear();
+    if (changed) {
+        recipe.Touch();
+        MarkChanged(recipe);
+    }
+    Redisplay();
+}
+
 void CSavorbridgeDoc::ToggleNutrientInformation() {
     Settings().m_showNutrientInfo = Settings().m_showNutrientInfo != 0 ? 0 : 1;
     Redisplay();
@@ -486,6 +539,10 @@ void CSavorbridgeDoc::RunSheet(const std::function<int(RecipeSheets&)>& open) {
     sheets.SetParent(m_dialogParent);
     if (m_sheetRunner) {
         sheets.SetRunner(m_sheetRunner);
+    }
+    if (Nutrient::Database::Global() != nullptr) {
+        sheets.SetIngredientLinker(
+            [this](const std::vector<CIngredient*>& ingredients, int start) { LinkIngredients(ingredients, start); });
     }
     const int result = open(sheets);
     if (result == RecipeSheets::Cancelled) {

@@ -14,18 +14,19 @@
 
 #include <QObject>
 
-class QDialog;
-
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+class CIngredient;
+class CMenuProperties;
+class CNutrientDlg;
+class ExportWizard;
+class OptionsEditor;
+class QDialog;
+
 // The one document of the running program: the workspace model with the
 // file commands, telling the windows about its changes through signals.
-class CMenuProperties;
-class OptionsEditor;
-class ExportWizard;
-
 class CSavorbridgeDoc : public QObject, public CSBDocBase, public CommandTarget, private WorkspaceObserver {
     Q_OBJECT
 public:
@@ -81,6 +82,18 @@ public:
     bool EditMenusOfDate(const MenuDates::Date& date, bool forceNew);
     // How the menu dialog runs; tests answer it here.
     void SetMenuDialogRunner(std::function<int(CMenuProperties&)> runner) { m_menuDialogRunner = std::move(runner); }
+    // The Nutrient Database command: the dialog to browse the foods.
+    void OnNutrientDatabase();
+    // Opens the nutrient dialog to link the ingredients, from the one at
+    // start (-1: none yet); the links change as the user ticks foods.
+    void LinkIngredients(const std::vector<CIngredient*>& ingredients, int start);
+    // The "#LNK" link of a recipe page: its ingredients linked in place, the
+    // recipe marked changed when a link changed and shown again with its label.
+    void LinkRecipeIngredients(CRecipe& recipe);
+    // How the nutrient dialog runs; tests answer it here.
+    void SetNutrientDialogRunner(std::function<int(CNutrientDlg&)> runner) {
+        m_nutrientDialogRunner = std::move(runner);
+    }
     // The date New Menu plans for: the menu pane's start date while that pane is active, else today.
     void SetPlanningDate(std::optional<MenuDates::Date> date) { m_planningDate = date; }
     // A run of menu days as an item to display; kept while the document lives,
@@ -205,6 +218,7 @@ private:
     std::function<int(QDialog&)> m_importDialogRunner;
     std::function<int(QDialog&)> m_optionsDialogRunner;
     std::function<int(CMenuProperties&)> m_menuDialogRunner;
+    std::function<int(CNutrientDlg&)> m_nutrientDialogRunner;
     std::optional<MenuDates::Date> m_planningDate;
     std::vector<std::unique_ptr<CTimeObj>> m_menuDays;
     CObject* m_current = nullptr;

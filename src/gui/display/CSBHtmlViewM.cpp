@@ -129,8 +129,8 @@ void CSBHtmlViewM::AddToShoppingList(CRecipeObj* object) {
 }
 
 void CSBHtmlViewM::LinkToNutrients(CRecipeObj* object) {
-    if (dynamic_cast<CRecipe*>(object) != nullptr) {
-        m_doc.NotAvailableYet("Linking ingredients to the nutrient database");
+    if (auto* recipe = dynamic_cast<CRecipe*>(object)) {
+        m_doc.LinkRecipeIngredients(*recipe);
     }
 }
 

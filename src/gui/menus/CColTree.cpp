@@ -91,6 +91,27 @@ const CSBMeal::Item* CColTree::RecordOf(const QTreeWidgetItem& node) const {
     return &m_records[static_cast<std::size_t>(index)];
 }
 
+std::vector<QTreeWidgetItem*> CColTree::SimpleItemNodes() const {
+    std::vector<QTreeWidgetItem*> nodes;
+    for (int m = 0; m < topLevelItemCount(); ++m) {
+        QTreeWidgetItem* mealNode = topLevelItem(m);
+        for (int i = 0; i < mealNode->childCount(); ++i) {
+            const CSBMeal::Item* record = RecordOf(*mealNode->child(i));
+            if (record != nullptr && record->kind == CSBMeal::Item::SimpleItem) {
+                nodes.push_back(mealNode->child(i));
+            }
+        }
+    }
+    return nodes;
+}
+
+void CColTree::SetFoodLink(const QTreeWidgetItem& node, std::int32_t link) {
+    const int index = node.data(kLabelColumn, kRecordRole).toInt();
+    if (index >= 0 && static_cast<std::size_t>(index) < m_records.size()) {
+        m_records[static_cast<std::size_t>(index)].foodLink = link;
+    }
+}
+
 QTreeWidgetItem* CColTree::SelectedMeal() const {
     QTreeWidgetItem* node = currentItem();
     if (node == nullptr || !node->isSelected()) {

@@ -30,6 +30,10 @@ public:
     bool IsMeal(const QTreeWidgetItem& node) const;
     // The record of an item node; none for a meal node.
     const CSBMeal::Item* RecordOf(const QTreeWidgetItem& node) const;
+    // The simple item nodes, meal by meal and item by item.
+    std::vector<QTreeWidgetItem*> SimpleItemNodes() const;
+    // The food a simple item node is linked to in the nutrient database.
+    void SetFoodLink(const QTreeWidgetItem& node, std::int32_t link);
     // The tree as the menu's meals: labels of simple items as their texts,
     // counts as typed (text that is no count keeps the old one).
     std::vector<MenuEditing::MealRows> Rows() const;

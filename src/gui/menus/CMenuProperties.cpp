@@ -3,6 +3,7 @@
 
 #include "core/app/WorkspaceMenus.h"
 #include "core/menus/MenuEditing.h"
+#include "core/model/CIngredient.h"
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"
 #include "core/model/CRecipeChapter.h"
@@ -24,6 +25,7 @@ constexpr const char* kModifyCaption = "Modify Menu";
 constexpr const char* kPosition = "Modifying menu %1 of %2.";
 constexpr const char* kClose = "Close";
 constexpr int kRecipeRole = Qt::UserRole;
+constexpr int kLinkTip = 608;
 
 } // namespace
 
@@ -33,7 +35,7 @@ CMenuProperties::CMenuProperties(const WorkspaceMenus& menus, std::span<const st
       m_up(new QToolButton(this)), m_down(new QToolButton(this)), m_available(new QTreeWidget(this)),
       m_addRecipe(new QPushButton("<< &Add", this)), m_addItem(new QPushButton("New &Item", this)),
       m_addMeal(new QPushButton("New &Meal", this)), m_remove(new QPushButton("&Remove", this)),
-      m_ok(new QPushButton("OK", this)), m_cancel(new QPushButton("Cancel", this)) {
+      m_link(new QToolButton(this)), m_ok(new QPushButton("OK", this)), m_cancel(new QPushButton("Cancel", this)) {
     setObjectName("menuProperties");
     m_menus = menus.MenusForDate(date);
     if (m_menus.empty() || forceNew) {
@@ -69,11 +71,16 @@ void CMenuProperties::BuildLayout() {
     SetToolTip(m_addItem, "Add item to selected meal.");
     SetToolTip(m_addMeal, "Add Meal");
     SetToolTip(m_remove, "Remove selected recipe from meal");
+    m_link->setObjectName("linkNutrients");
+    m_link->setText("USDA...");
+    m_link->setEnabled(false);
+    SetToolTip(m_link, kLinkTip);
 
     auto* grid = new QGridLayout(this);
     auto* positionRow = new QHBoxLayout;
     positionRow->addWidget(m_position);
     positionRow->addStretch();
+    positionRow->addWidget(m_link);
     positionRow->addWidget(m_up);
     positionRow->addWidget(m_down);
     grid->addWidget(RuleRow(), 0, 0, 1, 3);
@@ -104,6 +111,7 @@ void CMenuProperties::BuildLayout() {
     connect(m_addItem, &QPushButton::clicked, this, &CMenuProperties::AddSimpleItem);
     connect(m_addMeal, &QPushButton::clicked, this, &CMenuProperties::AddMeal);
     connect(m_remove, &QPushButton::clicked, this, &CMenuProperties::RemoveSelected);
+    connect(m_link, &QToolButton::clicked, this, &CMenuProperties::LinkSimpleItems);
     connect(m_available, &QTreeWidget::itemDoubleClicked, this, [this] { AddSelectedRecipe(); });
     connect(&MenuTree(), &QTreeWidget::itemSelectionChanged, this, &CMenuProperties::UpdateControls);
     connect(&MenuTree(), &QTreeWidget::itemChanged, this, &CMenuProperties::UpdateControls);
@@ -224,6 +232,36 @@ void CMenuProperties::RemoveSelected() {
     }
     delete node;
     UpdateControls();
+}
+
+void CMenuProperties::SetLinker(Linker linker) {
+    m_linker = std::move(linker);
+    m_link->setEnabled(static_cast<bool>(m_linker));
+}
+
+// The simple items become ingredients for the dialog: the count is the
+// amount, the portion in parentheses the unit, the rest the food.
+void CMenuProperties::LinkSimpleItems() {
+    const std::vector<QTreeWidgetItem*> nodes = MenuTree().SimpleItemNodes();
+    if (!m_linker || nodes.empty()) {
+        return;
+    }
+    std::vector<std::unique_ptr<CIngredient>> ingredients;
+    std::vector<CIngredient*> list;
+    int start = 0;
+    for (QTreeWidgetItem* node : nodes) {
+        CSBMeal::Item label;
+        label.text = node->text(CColTree::kLabelColumn).toStdString();
+        ingredients.push_back(std::make_unique<CIngredient>(node->text(CColTree::kCountColumn).toStdString(),
+                                                            label.Portion(), label.DisplayName(),
+                                                            MenuTree().RecordOf(*node)->foodLink));
+        list.push_back(ingredients.back().get());
+        start = node == MenuTree().currentItem() ? static_cast<int>(list.size()) - 1 : start;
+    }
+    m_linker(list, start);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        MenuTree().SetFoodLink(*nodes[i], ingredients[i]->Link());
+    }
 }
 
 void CMenuProperties::accept() {

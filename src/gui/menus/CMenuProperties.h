@@ -4,10 +4,12 @@
 #include "core/menus/MenuDates.h"
 #include "gui/menus/CMenuPropCommon.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
+class CIngredient;
 class CRecipe;
 class CRecipeBook;
 class CSBMenu;
@@ -46,6 +48,13 @@ public:
     void AddSimpleItem();
     void AddMeal();
     void RemoveSelected();
+    // Opens the nutrient dialog over the ingredients from the one at start.
+    using Linker = std::function<void(const std::vector<CIngredient*>& ingredients, int start)>;
+    // Without a linker (no nutrient database) the link button stays disabled.
+    void SetLinker(Linker linker);
+    // INFO: the simple items linked to foods through the nutrient dialog,
+    // from the selected one; each item keeps the link it was given.
+    void LinkSimpleItems();
 
     QTreeWidget& AvailableRecipes() const { return *m_available; }
     QPushButton& OkButton() const { return *m_ok; }
@@ -76,6 +85,8 @@ private:
     QPushButton* m_addItem;
     QPushButton* m_addMeal;
     QPushButton* m_remove;
+    QToolButton* m_link;
+    Linker m_linker;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

@@ -4,12 +4,14 @@
 #include "core/app/DataFolderMove.h"
 #include "core/app/KitchenDataFiles.h"
 #include "core/app/UpgradeCheck.h"
+#include "core/nutrition/Database.h"
 #include "core/platform/Profile.h"
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/dialogs/CDataExistsDlg.h"
 #include "gui/lists/COptionsInventory.h"
 #include "gui/lists/COptionsShoppingPP.h"
 #include "gui/menus/COptionsMenu.h"
+#include "gui/nutrition/NutritionOptions.h"
 #include "gui/options/COptionsAppearancePP.h"
 #include "gui/options/COptionsDlg.h"
 #include "gui/options/COptionsSettings.h"
@@ -36,7 +38,11 @@ OptionsEditor::OptionsEditor(CSavorbridgeDoc& doc, Profile& profile, QWidget* pa
     // parts join with one line each at their places:
     m_dialog->AddPage(SettingsPage());
     m_dialog->AddPage(StartupPage());
-    // "Nutrients" (COptionsNutrientPP) and "Equations" (COptionsEquationsPP) go here.
+    if (Nutrient::Database::Global() != nullptr) {
+        m_nutrition = std::make_unique<NutritionOptions>(doc, m_values);
+        m_dialog->AddPage(m_nutrition->NutrientsPage());
+        m_dialog->AddPage(m_nutrition->EquationsPage());
+    }
     m_dialog->AddPage(AppearancePage());
     m_dialog->AddPage(MenuDisplayPage());
     m_dialog->AddPage(ShoppingPage());
@@ -150,6 +156,9 @@ void OptionsEditor::Commit() {
     }
     if (m_webHost != StoredWebHost()) {
         m_profile.WriteString(CSettings::kSection, kWebHostKey, m_webHost);
+    }
+    if (m_nutrition) {
+        m_nutrition->Commit();
     }
     emit m_doc.settingsChanged();
 }

@@ -15,6 +15,7 @@ class COptionsSettings;
 class COptionsStartup;
 class COptionsUnit;
 class CSavorbridgeDoc;
+class NutritionOptions;
 class Profile;
 class QDialog;
 class QString;
@@ -68,4 +69,6 @@ private:
     std::string m_webHost;
     std::vector<DataFile> m_dataFiles;
     std::unique_ptr<COptionsDlg> m_dialog;
+    // The nutrition pages, when there is a nutrient database.
+    std::unique_ptr<NutritionOptions> m_nutrition;
 };

@@ -2,6 +2,7 @@
 #include "gui/sheets/CRecipeIngredPP.h"
 
 #include "core/app/IngredientNames.h"
+#include "core/model/CIngredient.h"
 #include "core/platform/ColorRef.h"
 #include "core/platform/StringTable.h"
 #include "core/quantities/IngredientText.h"
@@ -18,12 +19,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr ColorRef kLinkedColor = Rgb(0, 0, 255);
 // The units menu in its order, by the string id of each abbreviation; the
 // unit's name is the string before it.
 constexpr std::array kUnitAbbreviations = {239, 237, 235, 241, 243, 245, 247, 249, 257, 259, 251, 253, 255};
-constexpr const char* kLinkNote = "Linking ingredients to the nutrient database is not available yet.";
 
 // Amount and unit column widths as the user left them, for the rest of the
 // run; none until the page was first shown. The description fills the rest.
@@ -79,24 +79,22 @@ CRecipeIngredPP::CRecipeIngredPP(const UnitTables& units)
     m_down = AddButton("moveDown", tr("Move down"), ListEntry(kButtonTips, 1));
     auto* add = AddButton("new", tr("New"), ListEntry(kButtonTips, 2));
     m_delete = AddButton("delete", tr("Delete"), ListEntry(kButtonTips, 3));
-    auto* link = AddButton("link", tr("Link..."), ListEntry(kButtonTips, 4) + " - " + kLinkNote);
+    m_link = AddButton("link", tr("Link..."), ListEntry(kButtonTips, 4));
     m_unitsButton = AddButton("units", tr("Units"), ListEntry(kButtonTips, 5));
     m_paste = new PasteButton(this);
-    link->setEnabled(false);
-    for (QPushButton* button : {m_up, m_down, add, m_delete, link, m_unitsButton, m_paste}) {
+    m_link->setEnabled(false);
+    for (QPushButton* button : {m_up, m_down, add, m_delete, m_link, m_unitsButton, m_paste}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
     layout->addLayout(buttons);
-    auto* note = new QLabel(tr(kLinkNote), this);
-    note->setObjectName("linkNote");
-    layout->addWidget(note);
     BuildUnitsMenu();
 
     connect(m_up, &QPushButton::clicked, this, [this] { MoveLine(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { MoveLine(1); });
     connect(add, &QPushButton::clicked, this, &CRecipeIngredPP::NewLine);
     connect(m_delete, &QPushButton::clicked, this, &CRecipeIngredPP::DeleteLine);
+    connect(m_link, &QPushButton::clicked, this, &CRecipeIngredPP::LinkLines);
     connect(m_unitsButton, &QPushButton::clicked, this,
             [this] { m_unitsMenu->exec(m_unitsButton->mapToGlobal(QPoint(0, m_unitsButton->height()))); });
     connect(m_paste, &QPushButton::clicked, this, [this] { PasteText(QGuiApplication::clipboard()->text()); });
@@ -263,6 +261,35 @@ void CRecipeIngredPP::CommitEdit() {
             QApplication::sendEvent(edit, &focusOut);
         }
     }
+}
+
+void CRecipeIngredPP::SetLinker(Linker linker) {
+    m_linker = std::move(linker);
+    m_link->setEnabled(static_cast<bool>(m_linker));
+}
+
+// The dialog works on ingredients made from the rows, which are the page's
+// working copy; the recipe itself takes the links only when the sheet is confirmed.
+void CRecipeIngredPP::LinkLines() {
+    if (!m_linker) {
+        return;
+    }
+    CommitEdit();
+    std::vector<std::unique_ptr<CIngredient>> ingredients;
+    std::vector<CIngredient*> list;
+    for (int row = 0; row < m_grid->GetRowCount(); ++row) {
+        const Line line = RowLine(row);
+        ingredients.push_back(
+            std::make_unique<CIngredient>(line.parts.amount, line.parts.unit, line.parts.description, line.link));
+        list.push_back(ingredients.back().get());
+    }
+    const int row = m_grid->GetCurrentRow();
+    m_linker(list, row >= 0 && row < m_grid->GetRowCount() ? row : -1);
+    for (std::size_t i = 0; i < ingredients.size(); ++i) {
+        const int gridRow = static_cast<int>(i);
+        m_grid->SetItemData(gridRow, static_cast<quintptr>(static_cast<std::uint32_t>(ingredients[i]->Link())));
+    }
+    m_grid->viewport()->update();
 }
 
 bool CRecipeIngredPP::OnApply() {

@@ -5,9 +5,11 @@
 #include "gui/dialogs/CGenericPP.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+class CIngredient;
 class CSBGridEx;
 class IngredientCompleter;
 class QMenu;
@@ -32,6 +34,10 @@ public:
         std::int32_t link = 0;
     };
 
+    // Opens the nutrient dialog over the ingredients from the one at start
+    // (-1: none); the dialog changes their links.
+    using Linker = std::function<void(const std::vector<CIngredient*>& ingredients, int start)>;
+
     explicit CRecipeIngredPP(const UnitTables& units);
     ~CRecipeIngredPP() override;
 
@@ -50,6 +56,11 @@ public:
     void SetSelectedUnit(const QString& unit);
     // Ends an edit still open in the grid, keeping what was typed.
     void CommitEdit();
+    // Without a linker (no nutrient database) the Link button stays disabled.
+    void SetLinker(Linker linker);
+    // Link...: the lines linked through the nutrient dialog from the selected
+    // one; each line keeps the link it was given.
+    void LinkLines();
 
     void SetNames(const std::vector<std::string>& names);
     const std::vector<std::string>& Names() const { return m_names; }
@@ -85,6 +96,8 @@ private:
     QPushButton* m_delete;
     QPushButton* m_unitsButton;
     QPushButton* m_paste;
+    QPushButton* m_link;
+    Linker m_linker;
     IngredientCompleter* m_completer = nullptr;
     std::vector<std::string> m_names;
     bool m_namesAdded = false;

@@ -213,6 +213,9 @@ int RecipeSheets::RecipeSheet(CRecipe* recipe, CRecipeBook* book, CRecipeChapter
     pages.owner->SelectBook(BookIndex(book));
     pages.owner->SelectChapter(ChapterIndex(*book, chapter));
     pages.ingredients->SetNames(LoadNames());
+    if (m_linker) {
+        pages.ingredients->SetLinker(m_linker);
+    }
     OfferNewItems(*pages.owner);
 
     if (Run(sheet, "RecipePage", modify) != QDialog::Accepted) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/model/CRecipeObj.h"
+#include "gui/sheets/CRecipeIngredPP.h"
 
 #include <functional>
 #include <string>
@@ -33,6 +34,8 @@ public:
 
     void SetParent(QWidget* parent) { m_parent = parent; }
     void SetRunner(Runner runner) { m_runner = std::move(runner); }
+    // How the ingredient page's Link button opens the nutrient dialog; none leaves it disabled.
+    void SetIngredientLinker(CRecipeIngredPP::Linker linker) { m_linker = std::move(linker); }
 
     // Without a recipe a new one is added to the book (and chapter).
     int RecipeSheet(CRecipe* recipe, CRecipeBook* book, CRecipeChapter* chapter);
@@ -68,5 +71,6 @@ private:
     UserPrompts& m_prompts;
     QWidget* m_parent = nullptr;
     Runner m_runner;
+    CRecipeIngredPP::Linker m_linker;
     CRecipeObj* m_added = nullptr;
 };

@@ -162,6 +162,23 @@ TEST_F(Folder, UserItemsSurviveARestart) {
     EXPECT_EQ(database.FindGroup(1000)->FindSubGroup(1601)->Items().size(), 1u);
 }
 
+TEST_F(Folder, SavesTheUserTableAtOnceAndNeverTheShippedOne) {
+    Database database(profile, "/nonexistent");
+    database.LoadTables();
+    database.AddUserItem(std::make_unique<Nutrient::FoodItem>(database.TakeNextItemId(), "Soup, mine", 1601, false));
+    database.SaveUserTable();
+    EXPECT_NE(ReadFile(dir / "UserNutrient.csv").find("100001,1601,\"Soup, mine\","), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / "SBNutrient.csv"), kMainTable);
+    // A database read only for looking things up writes nothing.
+    TempDir other;
+    other.Write("SBNutrient.xml", kDefinitions);
+    Database lookup(other.Path());
+    lookup.LoadTables();
+    lookup.AddUserItem(std::make_unique<Nutrient::FoodItem>(100001, "Mine", 1601, false));
+    lookup.SaveUserTable();
+    EXPECT_FALSE(std::filesystem::exists(other / "UserNutrient.csv"));
+}
+
 TEST_F(Folder, ChangeFolderSavesTheOldAndReadsTheNew) {
     TempDir other;
     other.Write("SBNutrient.xml", kDefinitions);

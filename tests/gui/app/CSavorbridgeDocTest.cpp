@@ -114,12 +114,13 @@ TEST_F(CSavorbridgeDocTest, CommandsOfPartsStillMissingAreDisabled) {
     ASSERT_TRUE(start.m_app.InitInstance());
     CMainFrame& frame = *start.m_app.MainFrame();
     CSavorbridgeDoc& doc = *start.m_app.Document();
-    for (const char* name : {"actionImport", "actionExport", "actionOptions", "actionNewMenu"}) {
+    for (const char* name :
+         {"actionImport", "actionExport", "actionOptions", "actionNewMenu", "actionNutrientDatabase"}) {
         auto* built = frame.findChild<QAction*>(name);
         ASSERT_NE(built, nullptr);
         EXPECT_TRUE(built->isEnabled()) << name << " is built";
     }
-    for (const char* name : {"actionNutrientDatabase"}) {
+    for (const char* name : {"actionPrintSetup"}) {
         auto* action = frame.findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;

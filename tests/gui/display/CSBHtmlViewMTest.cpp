@@ -227,10 +227,12 @@ TEST_F(CSBHtmlViewMTest, CommandLinksReachTheMainWindowAfterTheEvent) {
     EXPECT_EQ(commands.front().front().toInt(), CSBHtmlViewM::kOpenBook);
 }
 
-TEST_F(CSBHtmlViewMTest, UnbuiltPartsSayNotAvailable) {
+// Nutrition is off without a nutrient database: the link leaves the recipe as it was.
+TEST_F(CSBHtmlViewMTest, LinkToNutrientsWithoutADatabaseChangesNothing) {
+    const bool modified = m_book->Modified();
     Follow("#LNK" + m_recipe->ObjectId());
-    ASSERT_EQ(m_prompts.Texts().size(), 1u);
-    EXPECT_EQ(m_prompts.Texts().back(), "Linking ingredients to the nutrient database is not available yet.");
+    EXPECT_TRUE(m_prompts.Texts().empty());
+    EXPECT_EQ(m_book->Modified(), modified);
 }
 
 TEST_F(CSBHtmlViewMTest, ShoppingListLinkAddsTheRecipesIngredientsAsThePageScalesThem) {

@@ -180,8 +180,8 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
     const int shown = m_settings.m_showNutrientInfo;
     EXPECT_TRUE(m_frame.Route(kNutrientInformation));
     EXPECT_NE(m_settings.m_showNutrientInfo, shown);
-    EXPECT_TRUE(m_frame.Route(kNutrientDatabase));
-    EXPECT_EQ(comment.received, std::vector<int>{kNutrientDatabase});
+    EXPECT_TRUE(m_frame.Route(kPrintSetup));
+    EXPECT_EQ(comment.received, std::vector<int>{kPrintSetup});
 
     // Without the comment window, the view on the right gets what the rest leave.
     m_frame.SetCommentTarget(nullptr);
@@ -194,8 +194,7 @@ TEST_F(CMainFrameCommandsTest, RoutesToTheFirstHandlerInOrder) {
 }
 
 TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
-    // The help pane's own commands wait for the pane.
-    for (const int id : {kHelpBack, kHelpForward, kNutrientDatabase, kPrintSetup, kWebStop}) {
+    for (const int id : {kHelpBack, kHelpForward, kPrintSetup, kWebStop}) {
         EXPECT_FALSE(m_frame.State(id).enabled) << id;
         EXPECT_FALSE(ActionOf(id).isEnabled()) << id;
         EXPECT_FALSE(m_frame.Route(id)) << id;
@@ -215,15 +214,15 @@ TEST_F(CMainFrameCommandsTest, CommandsNobodyClaimsAreDisabled) {
 
 TEST_F(CMainFrameCommandsTest, AGreyedCommandOfAMissingPartSaysSoAndAGreyedBuiltOneDoesNot) {
     m_frame.UpdateCommandStates();
-    EXPECT_TRUE(ActionOf(kNutrientDatabase).toolTip().contains("not available in this version"))
-        << "nobody answers the nutrient database";
+    EXPECT_TRUE(ActionOf(kPrintSetup).toolTip().contains("not available in this version"))
+        << "nobody answers page setup";
     EXPECT_FALSE(ActionOf(kSave).isEnabled());
     EXPECT_FALSE(ActionOf(kSave).toolTip().contains("not available")) << "Save is built, only idle";
     EXPECT_FALSE(ActionOf(kOpen).toolTip().contains("not available"));
 }
 
 TEST_F(CMainFrameCommandsTest, PageLinkToAPartNotBuiltIsOnlyNoted) {
-    emit m_frame.DisplayView()->commandRequested(kNutrientDatabase);
+    emit m_frame.DisplayView()->commandRequested(kPrintSetup);
     EXPECT_TRUE(m_prompts.Questions().empty());
     EXPECT_TRUE(m_frame.statusBar()->currentMessage().contains("not available"));
     emit m_frame.DisplayView()->commandRequested(kTabWeb);

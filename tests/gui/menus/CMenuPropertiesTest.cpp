@@ -3,6 +3,7 @@
 
 #include "core/app/CSBDocBase.h"
 #include "core/menus/MenuFile.h"
+#include "core/model/CIngredient.h"
 #include "core/model/CRecipe.h"
 #include "core/settings/CSettings.h"
 #include "gui/menus/CColTree.h"
@@ -157,3 +158,36 @@ TEST_F(CMenuPropertiesTest, RecipeTitlesAreNotRenamedButCountsAre) {
 }
 
 } // namespace
+
+TEST_F(CMenuPropertiesTest, LinksTheSimpleItemsAsIngredientsAndKeepsTheirFoods) {
+    auto dialog = Open(Day(2005, 2, 14));
+    EXPECT_FALSE(dialog->findChild<QToolButton*>("linkNutrients")->isEnabled()) << "no nutrient database";
+    AddStew(*dialog, "Dinner");
+    for (const char* text : {"Apple (medium)", "Milk (cup)"}) {
+        SelectMeal(*dialog, "Lunch");
+        dialog->AddSimpleItem();
+        dialog->MenuTree().currentItem()->setText(CColTree::kLabelColumn, text);
+    }
+    dialog->MenuTree().currentItem()->setText(CColTree::kCountColumn, "2");
+    std::vector<std::string> seen;
+    int seenStart = -1;
+    dialog->SetLinker([&](const std::vector<CIngredient*>& ingredients, int start) {
+        seenStart = start;
+        for (CIngredient* ingredient : ingredients) {
+            seen.push_back(ingredient->Amount() + "|" + ingredient->Unit() + "|" + ingredient->Description());
+        }
+        ingredients[0]->SetLink(9003);
+        ingredients[1]->SetLink(1077);
+    });
+    dialog->findChild<QToolButton*>("linkNutrients")->click();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1|medium|Apple", "2|cup|Milk"}));
+    EXPECT_EQ(seenStart, 1) << "the selected item";
+    dialog->accept();
+    auto menu = dialog->TakeNewMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto lunch = std::find_if(menu->Meals().begin(), menu->Meals().end(),
+                                    [](const auto& meal) { return meal->Name() == "Lunch"; });
+    ASSERT_NE(lunch, menu->Meals().end());
+    EXPECT_EQ((*lunch)->Items().at(0).foodLink, 9003);
+    EXPECT_EQ((*lunch)->Items().at(1).foodLink, 1077);
+}

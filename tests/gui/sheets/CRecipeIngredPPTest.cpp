@@ -1,6 +1,7 @@
 // Tests of the ingredients page: the line grid, its editor keys, pasting, units and column widths.
 #include "gui/sheets/CRecipeIngredPP.h"
 
+#include "core/model/CIngredient.h"
 #include "core/quantities/UnitTables.h"
 #include "gui/controls/CInPlaceEdit.h"
 #include "gui/controls/CSBGridEx.h"
@@ -9,6 +10,7 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -182,8 +184,34 @@ TEST_F(CRecipeIngredPPTest, ButtonsFollowTheSelectionAndLinkingIsShownAsNotYetAv
         EXPECT_EQ(m_page.findChild<QPushButton*>("moveDown")->isEnabled(), c.down) << c.row;
         EXPECT_EQ(m_page.findChild<QPushButton*>("delete")->isEnabled(), c.remove) << c.row;
     }
+    // Link needs the nutrient database, which the program hands over as a linker.
     EXPECT_FALSE(m_page.findChild<QPushButton*>("link")->isEnabled());
-    EXPECT_FALSE(m_page.findChild<QLabel*>("linkNote")->text().isEmpty());
+    m_page.SetLinker([](const std::vector<CIngredient*>&, int) {});
+    EXPECT_TRUE(m_page.findChild<QPushButton*>("link")->isEnabled());
+}
+
+TEST_F(CRecipeIngredPPTest, LinkOpensOnTheSelectedLineAndKeepsTheLinksGiven) {
+    std::vector<std::string> seen;
+    int seenStart = -2;
+    m_page.SetLinker([&](const std::vector<CIngredient*>& ingredients, int start) {
+        seenStart = start;
+        for (CIngredient* ingredient : ingredients) {
+            seen.push_back(ingredient->Description() + "/" + std::to_string(ingredient->Link()));
+        }
+        ingredients[0]->SetLink(20081);
+        ingredients[1]->SetLink(0);
+    });
+    m_page.Grid()->SelectRow(2, true);
+    Click(m_page, "link");
+    EXPECT_EQ(seenStart, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"flour/0", "eggs/31", "salt/0"}));
+    const auto lines = m_page.Lines();
+    EXPECT_EQ(lines[0].link, 20081);
+    EXPECT_EQ(lines[1].link, 0);
+    EXPECT_EQ(lines[2].link, 0);
+    m_page.Grid()->selectionModel()->clear();
+    Click(m_page, "link");
+    EXPECT_EQ(seenStart, -1);
 }
 
 TEST_F(CRecipeIngredPPTest, LinkedLinesAreBlue) {
