@@ -6,6 +6,7 @@
 #include "core/app/PalmInstallTool.h"
 #include "core/commands/CommandIds.h"
 #include "core/exporting/MenuExporter.h"
+#include "core/history/UndoCommand.h"
 #include "core/menupage/MenuAppendix.h"
 #include "core/model/CRecipe.h"
 #include "core/model/CRecipeBook.h"
@@ -505,6 +506,7 @@ void CSavorbridgeDoc::LinkIngredients(const std::vector<CIngredient*>& ingredien
 // The one place where a recipe's own ingredients are linked: everything the
 // dialog changed is between the two lists of links.
 void CSavorbridgeDoc::LinkRecipeIngredients(CRecipe& recipe) {
+    WorkspaceUndo::Edit edit = WorkspaceUndo::BeginEdit(recipe, UndoCommand::Describe("Link Ingredients of", recipe));
     std::vector<CIngredient*> ingredients;
     std::vector<std::int32_t> before;
     for (const auto& ingredient : recipe.Ingredients()) {
@@ -521,6 +523,7 @@ void CSavorbridgeDoc::LinkRecipeIngredients(CRecipe& recipe) {
     if (changed) {
         recipe.Touch();
         MarkChanged(recipe);
+        Undo().EndEdit(std::move(edit));
     }
     Redisplay();
 }

@@ -224,6 +224,14 @@ TEST_F(CNutrientDlgTest, LinksEveryIngredientInTurnSteppingOverEmptyLines) {
     EXPECT_EQ(nameOf(4).rfind("Butter", 0), 0u) << nameOf(4);
     EXPECT_EQ(recipe.Ingredients()[0]->Link(), 0);
     EXPECT_TRUE(recipe.Book()->Modified());
+
+    // The links of one run of the dialog are one step to take back.
+    CRecipeBook& book = *recipe.Book();
+    EXPECT_EQ(m_doc.Undo().UndoText(&book), "Undo Link Ingredients of Recipe '" + recipe.Title() + "'");
+    m_doc.Undo().Undo(book);
+    for (const auto& ingredient : recipe.Ingredients()) {
+        EXPECT_EQ(ingredient->Link(), 0) << ingredient->Description();
+    }
 }
 
 TEST_F(CNutrientDlgTest, TickingTheLinkedFoodUnlinksAndALinkedIngredientIsShownWhereItsFoodLives) {
