@@ -46,7 +46,10 @@ protected:
 TEST_F(CSavorbridgeViewTest, TakesTheDisplaysPlaceWhenViewIsHtmlIsOff) {
     EXPECT_EQ(m_frame->DisplayView(), nullptr);
     EXPECT_EQ(m_frame->RightView(), m_frame->RichView());
-    EXPECT_EQ(m_frame->CommandTargets().back(), m_frame->RichView());
+    // The right view's seat in the routing, before the help that comes last.
+    const auto targets = m_frame->CommandTargets();
+    ASSERT_GE(targets.size(), 2U);
+    EXPECT_EQ(targets[targets.size() - 2], m_frame->RichView());
     EXPECT_EQ(m_settings.m_viewIsHtml, 0);
 }
 
