@@ -17,8 +17,7 @@ void InventoryDocument::SetModified(bool modified) {
 
 std::string InventoryDocument::Bytes() const {
     const Inventory& inventory = m_lists.GetInventory();
-    return InventoryFile::ToBytes(SyncPair{}, inventory.AllCategories(), inventory.CurrentCategory(),
-                                  inventory.Options());
+    return InventoryFile::ToBytes(SyncPair{}, inventory.AllCategories(), 0, inventory.Options());
 }
 
 // The items change for the handheld too, so the counters count it.
@@ -27,7 +26,6 @@ void InventoryDocument::Restore(const std::string& bytes) {
     auto contents = InventoryFile::Load(in, InventoryFile::kFileName);
     Inventory& inventory = m_lists.GetInventory();
     inventory.Read(std::move(contents.categories), Inventory::Reading::Replacing);
-    inventory.SetCurrentCategory(contents.currentCategory);
     inventory.SetOptions(contents.options);
     inventory.Touch();
 }

@@ -5,8 +5,9 @@
 
 class KitchenLists;
 
-// The categories, items, shown category and options of the inventory, as its
-// file stores them. The inventory is read from its file on first use.
+// The categories, items and options of the inventory, as its file stores
+// them. The category on show is where the user looks, not a change: it stays
+// as it is. The inventory is read from its file on first use.
 class InventoryDocument : public SnapshotDocument {
 public:
     explicit InventoryDocument(KitchenLists& lists) : m_lists(lists) {}

@@ -34,6 +34,9 @@ WorkspaceUndo::Scope::~Scope() {
 WorkspaceUndo::SideEdit::SideEdit(WorkspaceUndo& undo, Side side, std::string text)
     : m_undo(undo), m_side(side), m_outermost(undo.Sides(side).depth++ == 0), m_text(std::move(text)) {
     if (m_outermost) {
+        if (m_undo.Following(side) == nullptr) {
+            m_undo.Sides(side).history.Clear();
+        }
         const SnapshotDocument& document = m_undo.Sides(side).document;
         m_before = document.Bytes();
         m_state = UndoHistory::BookState::Of(document);
@@ -173,20 +176,40 @@ void WorkspaceUndo::ForgetBook(const CRecipeBook& book) {
     m_observer->HistoryChanged();
 }
 
+bool WorkspaceUndo::CanUndo(Side side) const {
+    const UndoHistory* history = Following(side);
+    return history != nullptr && history->CanUndo();
+}
+
+bool WorkspaceUndo::CanRedo(Side side) const {
+    const UndoHistory* history = Following(side);
+    return history != nullptr && history->CanRedo();
+}
+
+std::string WorkspaceUndo::UndoText(Side side) const {
+    const UndoHistory* history = Following(side);
+    return history != nullptr ? history->UndoText() : "Undo";
+}
+
+std::string WorkspaceUndo::RedoText(Side side) const {
+    const UndoHistory* history = Following(side);
+    return history != nullptr ? history->RedoText() : "Redo";
+}
+
 void WorkspaceUndo::Undo(Side side) {
-    SideHistory& chosen = Sides(side);
-    if (!chosen.history.CanUndo()) {
+    if (!CanUndo(side)) {
         return;
     }
+    SideHistory& chosen = Sides(side);
     chosen.history.Undo(*this, chosen.document);
     m_observer->HistoryChanged();
 }
 
 void WorkspaceUndo::Redo(Side side) {
-    SideHistory& chosen = Sides(side);
-    if (!chosen.history.CanRedo()) {
+    if (!CanRedo(side)) {
         return;
     }
+    SideHistory& chosen = Sides(side);
     chosen.history.Redo(*this, chosen.document);
     m_observer->HistoryChanged();
 }
@@ -218,6 +241,11 @@ const WorkspaceUndo::SideHistory& WorkspaceUndo::Sides(Side side) const {
         break;
     }
     return m_inventory;
+}
+
+const UndoHistory* WorkspaceUndo::Following(Side side) const {
+    const SideHistory& chosen = Sides(side);
+    return chosen.history.Follows(chosen.document) ? &chosen.history : nullptr;
 }
 
 void WorkspaceUndo::LimitSide(SideHistory& side) const {

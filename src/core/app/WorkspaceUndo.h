@@ -109,11 +109,14 @@ public:
     // The book closes: its history ends with it.
     void ForgetBook(const CRecipeBook& book);
 
-    bool CanUndo(Side side) const { return Sides(side).history.CanUndo(); }
-    bool CanRedo(Side side) const { return Sides(side).history.CanRedo(); }
+    // A side document changed without a step (read from a file, brought from
+    // the handheld) has nothing to undo: its steps would put back whole files
+    // from before that change and lose it. Its next step starts afresh.
+    bool CanUndo(Side side) const;
+    bool CanRedo(Side side) const;
     // "Undo Delete Menu", or "Undo" alone.
-    std::string UndoText(Side side) const { return Sides(side).history.UndoText(); }
-    std::string RedoText(Side side) const { return Sides(side).history.RedoText(); }
+    std::string UndoText(Side side) const;
+    std::string RedoText(Side side) const;
     void Undo(Side side);
     void Redo(Side side);
     // The document's bytes as its steps keep them, for comparing states.
@@ -140,6 +143,8 @@ private:
     SideHistory& Sides(Side side);
     const SideHistory& Sides(Side side) const;
     void LimitSide(SideHistory& side) const;
+    // The side's history, when its document stands as its last step left it.
+    const UndoHistory* Following(Side side) const;
 
     bool IsOpen(const CRecipeBook& book) const override;
     void NodeInserted(CRecipeObj& node) override;

@@ -77,6 +77,10 @@ void UndoHistory::SetLimit(std::size_t limit) {
     Trim();
 }
 
+bool UndoHistory::Follows(const UndoDocument& document) const {
+    return !m_stamp || *m_stamp == document.EditStamp();
+}
+
 bool UndoHistory::Touches(const CRecipeBook& book) const {
     return std::any_of(m_steps.begin(), m_steps.end(), [&book](const auto& step) { return step->Touches(book); });
 }

@@ -58,6 +58,9 @@ public:
     std::size_t Index() const { return m_index; }
     std::size_t Limit() const { return m_limit; }
     void SetLimit(std::size_t limit);
+    // Whether the document stands as the history's last step left it: no
+    // change was made behind the history's back since.
+    bool Follows(const UndoDocument& document) const;
     // Whether any step, done or undone, changes the book.
     bool Touches(const CRecipeBook& book) const;
     void Clear();

@@ -183,3 +183,38 @@ TEST_F(WorkspaceSideUndoTest, TheSettingBoundsTheSideHistories) {
     }
     EXPECT_EQ(m_undo.HistoryOf(Side::ShoppingList).Count(), 2U);
 }
+
+TEST_F(WorkspaceSideUndoTest, AChangeMadeWithoutAStepEndsTheHistoryInsteadOfBeingUndoneWithIt) {
+    ShoppingList& list = m_doc->Lists().Current();
+    {
+        WorkspaceUndo::SideEdit edit(m_undo, Side::ShoppingList, "Delete from Shopping List");
+        list.DeleteRow(0);
+    }
+    list.Replace({ShoppingRow{{"4", "pears", "", "", ""}}}, list.Sync());
+    EXPECT_FALSE(m_undo.CanUndo(Side::ShoppingList)) << "undoing would lose the list read";
+    EXPECT_EQ(m_undo.UndoText(Side::ShoppingList), "Undo");
+    m_undo.Undo(Side::ShoppingList);
+    ASSERT_EQ(list.RowCount(), 1U);
+
+    {
+        WorkspaceUndo::SideEdit edit(m_undo, Side::ShoppingList, "Add to Shopping List");
+        list.AddItem("1", "plums");
+    }
+    EXPECT_EQ(m_undo.HistoryOf(Side::ShoppingList).Count(), 1U);
+    m_undo.Undo(Side::ShoppingList);
+    EXPECT_EQ(list.Row(0).Cell(ShoppingRow::Item), "pears");
+    EXPECT_EQ(list.RowCount(), 1U);
+}
+
+TEST_F(WorkspaceSideUndoTest, ChoosingAnotherInventoryCategoryIsNoChangeToUndo) {
+    Inventory& inventory = m_doc->Lists().GetInventory();
+    {
+        WorkspaceUndo::SideEdit edit(m_undo, Side::Inventory, "Use Inventory Item");
+        inventory.UseInventoryItem("Rice", -1);
+    }
+    inventory.SetCurrentCategory(2);
+    ASSERT_TRUE(m_undo.CanUndo(Side::Inventory));
+    m_undo.Undo(Side::Inventory);
+    EXPECT_EQ(inventory.Category(0).Items().at(0).onHand, 1);
+    EXPECT_EQ(inventory.CurrentCategory(), 2);
+}
