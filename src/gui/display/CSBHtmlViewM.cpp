@@ -124,6 +124,7 @@ void CSBHtmlViewM::PropertiesOf(CRecipeObj* object) {
 void CSBHtmlViewM::AddToShoppingList(CRecipeObj* object) {
     if (const auto* recipe = dynamic_cast<CRecipe*>(object)) {
         const double factor = static_cast<double>(m_doc.PortionNumerator()) / m_doc.PortionDenominator();
+        const WorkspaceUndo::SideEdit edit(m_doc.Undo(), WorkspaceUndo::Side::ShoppingList, "Add to Shopping List");
         m_doc.Lists().Current().AddRecipe(*recipe, factor);
     }
 }

@@ -23,6 +23,7 @@
 #include "gui/frame/CLeftSplitter.h"
 #include "gui/frame/CommandActions.h"
 #include "gui/frame/ReadProgressDisplay.h"
+#include "gui/frame/UndoPaneChoice.h"
 #include "gui/lists/CInventoryView.h"
 #include "gui/lists/COptionsInventory.h"
 #include "gui/navigation/CLeftView.h"
@@ -71,6 +72,7 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
     CreateStatusBar();
     CreateCommands();
     m_left->SetCommandStateSource([this](int id) { return State(id); });
+    m_doc.SetUndoSideSource([this] { return UndoPaneChoice::Choose(*m_left, RightView()); });
     m_readProgress = std::make_unique<ReadProgressDisplay>(*statusBar());
     m_doc.Books().SetReadProgress(
         [this](std::uint64_t done, std::uint64_t total) { m_readProgress->Report(done, total); });
@@ -90,6 +92,7 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
 }
 
 CMainFrame::~CMainFrame() {
+    m_doc.SetUndoSideSource({});
     m_doc.Books().SetReadProgress({});
     RememberPlacement();
     m_settings.Save(m_profile);
