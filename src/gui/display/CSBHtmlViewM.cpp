@@ -8,6 +8,7 @@
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/dialogs/CHelpWnd.h"
 #include "gui/display/CMiniEditor.h"
+#include "gui/display/UndoKeyPassThrough.h"
 
 #include <QCursor>
 #include <QTimer>
@@ -20,6 +21,7 @@ constexpr int kIngredientStyle = 5;
 
 CSBHtmlViewM::CSBHtmlViewM(CSavorbridgeDoc& doc, QWidget* parent) : CSBHtmlView(doc, parent) {
     setObjectName("displayView");
+    new UndoKeyPassThrough(*this);
     connect(this, &CHtmlView::beforeNavigate, this,
             [this](const QString& url) { OnBeforeNavigate(url.toStdString()); });
     connect(&m_doc, &CSavorbridgeDoc::displayRequested, this, &CSBHtmlView::Display);
