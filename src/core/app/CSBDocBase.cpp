@@ -14,7 +14,7 @@ CSBDocBase::CSBDocBase(Services services)
       m_menus(services.settings, services.prompts, m_observer, m_books, m_history),
       m_editing(services.prompts, m_observer, m_books, m_history, m_menus, m_undo),
       m_lists(services.settings, services.prompts, m_quantityRules),
-      m_undo(services.settings, m_observer, m_books, m_editing) {
+      m_undo(services.settings, m_observer, m_books, m_editing, m_menus, m_lists) {
     m_books.SetExportUnits(m_units.get());
 }
 

@@ -53,6 +53,17 @@ void WorkspaceMenus::DeleteAllMenus() {
     m_menus.clear();
 }
 
+void WorkspaceMenus::PutBackMenus(List menus) {
+    DeleteAllMenus();
+    m_menus = std::move(menus);
+    for (const auto& menu : m_menus) {
+        RaiseLastMenuId(menu->Id());
+    }
+    ResolveAllMenus();
+    m_menuCounters.Touch();
+    m_observer->MenusChanged();
+}
+
 CSBMenu* WorkspaceMenus::FindMenu(std::int32_t id) const {
     const auto found = std::find_if(m_menus.begin(), m_menus.end(), [&](const auto& menu) { return menu->Id() == id; });
     return found != m_menus.end() ? found->get() : nullptr;

@@ -46,6 +46,7 @@ public:
     const SyncPair& MenuCounters() const { return m_menuCounters; }
     bool MenusModified() const { return m_menusModified; }
     void SetMenusModified() { m_menusModified = true; }
+    void ClearMenusModified() { m_menusModified = false; }
     // The user changed menus in place: they are written at exit and count as
     // changed for the next synchronisation.
     void MenusEdited() {
@@ -60,6 +61,9 @@ public:
             m_menusModified = true;
         }
     }
+    // An undo puts back the menus as they were: they take the place of the
+    // open ones and link to the open recipes. The last id handed out stays.
+    void PutBackMenus(List menus);
 
     // Reads the menus of a file into the workspace; false when the file could
     // not be read whole, and the user is told.

@@ -1,4 +1,4 @@
-// The histories of the open books: every change recorded as a step, undone and redone, ended with its book.
+// The histories of the open books, the menus, the shopping list and the inventory: every change undone and redone.
 #include "core/app/WorkspaceUndo.h"
 
 #include "core/app/ObserverSlot.h"
@@ -6,10 +6,13 @@
 #include "core/app/WorkspaceEditing.h"
 #include "core/history/InsertNodeCommand.h"
 #include "core/history/NodeContentCommand.h"
+#include "core/history/SnapshotCommand.h"
 #include "core/model/CRecipeBook.h"
 #include "core/settings/CSettings.h"
+#include "core/shopping/KitchenLists.h"
 
 #include <algorithm>
+#include <utility>
 
 WorkspaceUndo::Scope::Scope(WorkspaceUndo& undo, std::string text) : m_undo(undo) {
     if (m_undo.m_scopeDepth++ == 0) {
@@ -28,9 +31,39 @@ WorkspaceUndo::Scope::~Scope() {
     }
 }
 
+WorkspaceUndo::SideEdit::SideEdit(WorkspaceUndo& undo, Side side, std::string text)
+    : m_undo(undo), m_side(side), m_outermost(undo.Sides(side).depth++ == 0), m_text(std::move(text)) {
+    if (m_outermost) {
+        if (m_undo.Following(side) == nullptr) {
+            m_undo.Sides(side).history.Clear();
+        }
+        const SnapshotDocument& document = m_undo.Sides(side).document;
+        m_before = document.Bytes();
+        m_state = UndoHistory::BookState::Of(document);
+    }
+}
+
+WorkspaceUndo::SideEdit::~SideEdit() {
+    SideHistory& side = m_undo.Sides(m_side);
+    --side.depth;
+    if (!m_outermost) {
+        return;
+    }
+    std::string after = side.document.Bytes();
+    if (after == m_before) {
+        return;
+    }
+    m_undo.LimitSide(side);
+    side.history.Push(
+        std::make_unique<SnapshotCommand>(std::move(m_text), side.document, std::move(m_before), std::move(after)),
+        m_state, side.document);
+    m_undo.m_observer->HistoryChanged();
+}
+
 WorkspaceUndo::WorkspaceUndo(const CSettings& settings, const ObserverSlot& observer, const WorkspaceBooks& books,
-                             WorkspaceEditing& editing)
-    : m_settings(settings), m_observer(observer), m_books(books), m_editing(editing) {}
+                             WorkspaceEditing& editing, WorkspaceMenus& menus, KitchenLists& lists)
+    : m_settings(settings), m_observer(observer), m_books(books), m_editing(editing), m_menuDocument(menus),
+      m_shoppingDocument(lists.Current()), m_inventoryDocument(lists) {}
 
 void WorkspaceUndo::Record(CRecipeBook& book, const UndoHistory::BookState& before, std::unique_ptr<UndoCommand> step) {
     if (!m_books.IsOpen(&book)) {
@@ -143,6 +176,44 @@ void WorkspaceUndo::ForgetBook(const CRecipeBook& book) {
     m_observer->HistoryChanged();
 }
 
+bool WorkspaceUndo::CanUndo(Side side) const {
+    const UndoHistory* history = Following(side);
+    return history != nullptr && history->CanUndo();
+}
+
+bool WorkspaceUndo::CanRedo(Side side) const {
+    const UndoHistory* history = Following(side);
+    return history != nullptr && history->CanRedo();
+}
+
+std::string WorkspaceUndo::UndoText(Side side) const {
+    const UndoHistory* history = Following(side);
+    return history != nullptr ? history->UndoText() : "Undo";
+}
+
+std::string WorkspaceUndo::RedoText(Side side) const {
+    const UndoHistory* history = Following(side);
+    return history != nullptr ? history->RedoText() : "Redo";
+}
+
+void WorkspaceUndo::Undo(Side side) {
+    if (!CanUndo(side)) {
+        return;
+    }
+    SideHistory& chosen = Sides(side);
+    chosen.history.Undo(*this, chosen.document);
+    m_observer->HistoryChanged();
+}
+
+void WorkspaceUndo::Redo(Side side) {
+    if (!CanRedo(side)) {
+        return;
+    }
+    SideHistory& chosen = Sides(side);
+    chosen.history.Redo(*this, chosen.document);
+    m_observer->HistoryChanged();
+}
+
 // The limit is read at every step, so a change in the Options reaches the open books at once.
 UndoHistory& WorkspaceUndo::HistoryFor(const CRecipeBook& book) {
     UndoHistory& history = m_histories.try_emplace(&book, Limit()).first->second;
@@ -154,6 +225,33 @@ UndoHistory& WorkspaceUndo::HistoryFor(const CRecipeBook& book) {
 
 std::size_t WorkspaceUndo::Limit() const {
     return static_cast<std::size_t>(std::max(m_settings.m_undoSteps, 0));
+}
+
+WorkspaceUndo::SideHistory& WorkspaceUndo::Sides(Side side) {
+    return const_cast<SideHistory&>(std::as_const(*this).Sides(side));
+}
+
+const WorkspaceUndo::SideHistory& WorkspaceUndo::Sides(Side side) const {
+    switch (side) {
+    case Side::Menus:
+        return m_menus;
+    case Side::ShoppingList:
+        return m_shopping;
+    case Side::Inventory:
+        break;
+    }
+    return m_inventory;
+}
+
+const UndoHistory* WorkspaceUndo::Following(Side side) const {
+    const SideHistory& chosen = Sides(side);
+    return chosen.history.Follows(chosen.document) ? &chosen.history : nullptr;
+}
+
+void WorkspaceUndo::LimitSide(SideHistory& side) const {
+    if (side.history.Limit() != Limit()) {
+        side.history.SetLimit(Limit());
+    }
 }
 
 bool WorkspaceUndo::IsOpen(const CRecipeBook& book) const {

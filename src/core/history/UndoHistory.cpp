@@ -1,6 +1,7 @@
-// The history of one book: its steps to undo and redo, bounded, with the step at which the book was saved.
+// The history of one book or small document: its steps to undo and redo, bounded, with the step at which it was saved.
 #include "core/history/UndoHistory.h"
 
+#include "core/history/BookDocument.h"
 #include "core/model/CRecipeBook.h"
 
 #include <algorithm>
@@ -9,7 +10,19 @@ UndoHistory::BookState UndoHistory::BookState::Of(const CRecipeBook& book) {
     return {book.Modified(), book.EditStamp()};
 }
 
+UndoHistory::BookState UndoHistory::BookState::Of(const UndoDocument& document) {
+    return {document.Modified(), document.EditStamp()};
+}
+
 void UndoHistory::Push(std::unique_ptr<UndoCommand> step, const BookState& before, const CRecipeBook& book) {
+    Keep(std::move(step), before, book.EditStamp());
+}
+
+void UndoHistory::Push(std::unique_ptr<UndoCommand> step, const BookState& before, const UndoDocument& document) {
+    Keep(std::move(step), before, document.EditStamp());
+}
+
+void UndoHistory::Keep(std::unique_ptr<UndoCommand> step, const BookState& before, std::uint64_t stampAfter) {
     Follow(before);
     m_steps.resize(m_index);
     if (m_clean && *m_clean > m_index) {
@@ -18,7 +31,7 @@ void UndoHistory::Push(std::unique_ptr<UndoCommand> step, const BookState& befor
     m_steps.push_back(std::move(step));
     ++m_index;
     Trim();
-    m_stamp = book.EditStamp();
+    m_stamp = stampAfter;
 }
 
 std::string UndoHistory::UndoText() const {
@@ -30,28 +43,42 @@ std::string UndoHistory::RedoText() const {
 }
 
 void UndoHistory::Undo(BookEditor& editor, CRecipeBook& book) {
-    if (!CanUndo()) {
-        return;
-    }
-    Follow(BookState::Of(book));
-    --m_index;
-    m_steps[m_index]->Undo(editor);
-    Settle(book);
+    BookDocument document(book);
+    Undo(editor, document);
 }
 
 void UndoHistory::Redo(BookEditor& editor, CRecipeBook& book) {
+    BookDocument document(book);
+    Redo(editor, document);
+}
+
+void UndoHistory::Undo(BookEditor& editor, UndoDocument& document) {
+    if (!CanUndo()) {
+        return;
+    }
+    Follow(BookState::Of(document));
+    --m_index;
+    m_steps[m_index]->Undo(editor);
+    Settle(document);
+}
+
+void UndoHistory::Redo(BookEditor& editor, UndoDocument& document) {
     if (!CanRedo()) {
         return;
     }
-    Follow(BookState::Of(book));
+    Follow(BookState::Of(document));
     m_steps[m_index]->Redo(editor);
     ++m_index;
-    Settle(book);
+    Settle(document);
 }
 
 void UndoHistory::SetLimit(std::size_t limit) {
     m_limit = limit;
     Trim();
+}
+
+bool UndoHistory::Follows(const UndoDocument& document) const {
+    return !m_stamp || *m_stamp == document.EditStamp();
 }
 
 bool UndoHistory::Touches(const CRecipeBook& book) const {
@@ -75,10 +102,10 @@ void UndoHistory::Follow(const BookState& state) {
     }
 }
 
-// Every step changes the book, so its stamp has moved; the mark follows the clean state.
-void UndoHistory::Settle(CRecipeBook& book) {
-    book.SetModified(!IsClean());
-    m_stamp = book.EditStamp();
+// Every step changes the document, so its stamp has moved; the mark follows the clean state.
+void UndoHistory::Settle(UndoDocument& document) {
+    document.SetModified(!IsClean());
+    m_stamp = document.EditStamp();
 }
 
 // The oldest steps go first; a redo branch is never longer than the limit

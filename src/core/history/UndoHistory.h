@@ -1,4 +1,4 @@
-// The history of one book: its steps to undo and redo, bounded, with the step at which the book was saved.
+// The history of one book or small document: its steps to undo and redo, bounded, with the step at which it was saved.
 #pragma once
 
 #include "core/history/UndoCommand.h"
@@ -12,6 +12,7 @@
 
 class BookEditor;
 class CRecipeBook;
+class UndoDocument;
 
 // The steps of one book, oldest first, and how many of them are done. The
 // history knows the step at which the book was last saved (its clean
@@ -19,7 +20,9 @@ class CRecipeBook;
 // it sets the mark. It learns of saves from the book itself: a book without
 // the mark when a step begins was saved as it stands. A change that was not
 // recorded (the edit stamp moved since the history's last step) makes the
-// saved state unreachable, so the mark is never cleared over it.
+// saved state unreachable, so the mark is never cleared over it. The menus,
+// the shopping list and the inventory keep histories of their own the same
+// way, through their UndoDocument.
 class UndoHistory {
 public:
     static constexpr std::size_t kDefaultLimit = 100;
@@ -30,6 +33,7 @@ public:
         std::uint64_t stamp = 0;
 
         static BookState Of(const CRecipeBook& book);
+        static BookState Of(const UndoDocument& document);
     };
 
     explicit UndoHistory(std::size_t limit = kDefaultLimit) : m_limit(limit) {}
@@ -37,6 +41,7 @@ public:
     // Keeps a step just made on the book, dropping the steps that were undone
     // and, past the limit, the oldest.
     void Push(std::unique_ptr<UndoCommand> step, const BookState& before, const CRecipeBook& book);
+    void Push(std::unique_ptr<UndoCommand> step, const BookState& before, const UndoDocument& document);
     bool CanUndo() const { return m_index > 0; }
     bool CanRedo() const { return m_index < m_steps.size(); }
     // "Undo Delete Recipe 'Carrot Cake'"; "Undo" alone when there is nothing to undo.
@@ -44,6 +49,8 @@ public:
     std::string RedoText() const;
     void Undo(BookEditor& editor, CRecipeBook& book);
     void Redo(BookEditor& editor, CRecipeBook& book);
+    void Undo(BookEditor& editor, UndoDocument& document);
+    void Redo(BookEditor& editor, UndoDocument& document);
 
     // Whether the book stands as it was last saved, as far as the history knows.
     bool IsClean() const { return m_clean == m_index; }
@@ -51,13 +58,17 @@ public:
     std::size_t Index() const { return m_index; }
     std::size_t Limit() const { return m_limit; }
     void SetLimit(std::size_t limit);
+    // Whether the document stands as the history's last step left it: no
+    // change was made behind the history's back since.
+    bool Follows(const UndoDocument& document) const;
     // Whether any step, done or undone, changes the book.
     bool Touches(const CRecipeBook& book) const;
     void Clear();
 
 private:
+    void Keep(std::unique_ptr<UndoCommand> step, const BookState& before, std::uint64_t stampAfter);
     void Follow(const BookState& state);
-    void Settle(CRecipeBook& book);
+    void Settle(UndoDocument& document);
     void Trim();
 
     std::vector<std::unique_ptr<UndoCommand>> m_steps;

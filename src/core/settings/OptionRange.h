@@ -20,6 +20,9 @@ struct OptionRange {
     // The range of tab stop index (0-2): from the stop before it (0 for the
     // first) to 5, 6 or 7 inches, so the three stay in order.
     static OptionRange TabStop(int index, const std::array<double, 3>& tabs);
+    // The steps each history keeps: at least one, and few enough that the
+    // histories of many open books stay small.
+    static constexpr OptionRange UndoSteps() { return {1, 1000}; }
 
     // The number a field holds, read the same on every machine; none when the
     // text is not one number.

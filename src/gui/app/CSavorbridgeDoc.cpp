@@ -169,6 +169,8 @@ bool CSavorbridgeDoc::EditMenusOfDate(const MenuDates::Date& date, bool forceNew
     if (m_profile == nullptr) {
         return false;
     }
+    const WorkspaceUndo::SideEdit edit(Undo(), WorkspaceUndo::Side::Menus,
+                                       forceNew || Menus().MenusForDate(date).empty() ? "Add Menu" : "Modify Menu");
     CMenuProperties dialog(Menus(), Books().All(), date, forceNew, *m_profile, m_dialogParent);
     if (Nutrient::Database::Global() != nullptr) {
         dialog.SetLinker(
@@ -462,7 +464,15 @@ CRecipeBook* CSavorbridgeDoc::HistoryBook() const {
     return Editing().CurrentBook() != nullptr ? Editing().CurrentBook() : ShownBook();
 }
 
+std::optional<WorkspaceUndo::Side> CSavorbridgeDoc::HistorySide() const {
+    return m_undoSide ? m_undoSide() : std::nullopt;
+}
+
 void CSavorbridgeDoc::OnUndoRedo(int id) {
+    if (const auto side = HistorySide()) {
+        UndoRedoSide(id, *side);
+        return;
+    }
     CRecipeBook* book = HistoryBook();
     if (book == nullptr) {
         return;
@@ -475,12 +485,36 @@ void CSavorbridgeDoc::OnUndoRedo(int id) {
     Redisplay();
 }
 
+// The menus put back are new objects: a menu on show goes with the old ones.
+void CSavorbridgeDoc::UndoRedoSide(int id, WorkspaceUndo::Side side) {
+    const bool menuShown = dynamic_cast<const CSBMenu*>(CurrentItem()) != nullptr;
+    if (id == CommandId::kUndo) {
+        Undo().Undo(side);
+    } else {
+        Undo().Redo(side);
+    }
+    if (side == WorkspaceUndo::Side::Inventory) {
+        emit inventoryRestored();
+    }
+    if (side == WorkspaceUndo::Side::Menus && menuShown) {
+        Display(nullptr);
+    } else {
+        Redisplay();
+    }
+}
+
 // The texts name the step; a title's "&" must not become a mnemonic.
 void CSavorbridgeDoc::UpdateUndoRedo(int id, CommandState& state) {
-    const CRecipeBook* book = HistoryBook();
     const bool undo = id == CommandId::kUndo;
-    state.enabled = book != nullptr && (undo ? Undo().CanUndo(*book) : Undo().CanRedo(*book));
-    const QString text = QString::fromStdString(undo ? Undo().UndoText(book) : Undo().RedoText(book));
+    QString text;
+    if (const auto side = HistorySide()) {
+        state.enabled = undo ? Undo().CanUndo(*side) : Undo().CanRedo(*side);
+        text = QString::fromStdString(undo ? Undo().UndoText(*side) : Undo().RedoText(*side));
+    } else {
+        const CRecipeBook* book = HistoryBook();
+        state.enabled = book != nullptr && (undo ? Undo().CanUndo(*book) : Undo().CanRedo(*book));
+        text = QString::fromStdString(undo ? Undo().UndoText(book) : Undo().RedoText(book));
+    }
     state.text = ("&" + QString(text).replace('&', "&&")).toStdString();
 }
 

@@ -94,6 +94,10 @@ public:
     void SetNutrientDialogRunner(std::function<int(CNutrientDlg&)> runner) {
         m_nutrientDialogRunner = std::move(runner);
     }
+    // The menus, the shopping list or the inventory when the pane in use is
+    // theirs: Undo and Redo then act on that history instead of a book's.
+    using UndoSideSource = std::function<std::optional<WorkspaceUndo::Side>()>;
+    void SetUndoSideSource(UndoSideSource source) { m_undoSide = std::move(source); }
     // The date New Menu plans for: the menu pane's start date while that pane is active, else today.
     void SetPlanningDate(std::optional<MenuDates::Date> date) { m_planningDate = date; }
     // A run of menu days as an item to display; kept while the document lives,
@@ -173,6 +177,8 @@ signals:
     void bookSaved(CRecipeBook* book);
     // The Options dialog changed the settings; the windows take what concerns them.
     void settingsChanged();
+    // An undo or redo put back the inventory.
+    void inventoryRestored();
 
 private:
     void BookOpened(CRecipeBook& book) override;
@@ -186,6 +192,8 @@ private:
     void ObjectChanged(CRecipeObj& object) override { emit objectChanged(&object); }
     void ObjectsReordered(CRecipeObj& container) override;
     CRecipeBook* HistoryBook() const;
+    std::optional<WorkspaceUndo::Side> HistorySide() const;
+    void UndoRedoSide(int id, WorkspaceUndo::Side side);
     void OnUndoRedo(int id);
     void UpdateUndoRedo(int id, CommandState& state);
     static void PutOnClipboard(const std::string& text);
@@ -219,6 +227,7 @@ private:
     std::function<int(QDialog&)> m_optionsDialogRunner;
     std::function<int(CMenuProperties&)> m_menuDialogRunner;
     std::function<int(CNutrientDlg&)> m_nutrientDialogRunner;
+    UndoSideSource m_undoSide;
     std::optional<MenuDates::Date> m_planningDate;
     std::vector<std::unique_ptr<CTimeObj>> m_menuDays;
     CObject* m_current = nullptr;

@@ -8,6 +8,7 @@
 #include "gui/app/CSavorbridgeDoc.h"
 #include "gui/dialogs/CHelpWnd.h"
 #include "gui/display/CMiniEditor.h"
+#include "gui/display/UndoKeyPassThrough.h"
 
 #include <QCursor>
 #include <QTimer>
@@ -20,6 +21,7 @@ constexpr int kIngredientStyle = 5;
 
 CSBHtmlViewM::CSBHtmlViewM(CSavorbridgeDoc& doc, QWidget* parent) : CSBHtmlView(doc, parent) {
     setObjectName("displayView");
+    new UndoKeyPassThrough(*this);
     connect(this, &CHtmlView::beforeNavigate, this,
             [this](const QString& url) { OnBeforeNavigate(url.toStdString()); });
     connect(&m_doc, &CSavorbridgeDoc::displayRequested, this, &CSBHtmlView::Display);
@@ -124,6 +126,7 @@ void CSBHtmlViewM::PropertiesOf(CRecipeObj* object) {
 void CSBHtmlViewM::AddToShoppingList(CRecipeObj* object) {
     if (const auto* recipe = dynamic_cast<CRecipe*>(object)) {
         const double factor = static_cast<double>(m_doc.PortionNumerator()) / m_doc.PortionDenominator();
+        const WorkspaceUndo::SideEdit edit(m_doc.Undo(), WorkspaceUndo::Side::ShoppingList, "Add to Shopping List");
         m_doc.Lists().Current().AddRecipe(*recipe, factor);
     }
 }

@@ -24,6 +24,7 @@
 #include "gui/frame/CLeftSplitter.h"
 #include "gui/frame/CommandActions.h"
 #include "gui/frame/ReadProgressDisplay.h"
+#include "gui/frame/UndoPaneChoice.h"
 #include "gui/help/FrameHelp.h"
 #include "gui/lists/CInventoryView.h"
 #include "gui/lists/COptionsInventory.h"
@@ -74,6 +75,7 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
     m_help = new FrameHelp({*this, *m_splitter, *m_tabs, *m_left, [this] { return m_tab; }}, m_doc, m_profile);
     CreateCommands();
     m_left->SetCommandStateSource([this](int id) { return State(id); });
+    m_doc.SetUndoSideSource([this] { return UndoPaneChoice::Choose(*m_left, RightView()); });
     m_readProgress = std::make_unique<ReadProgressDisplay>(*statusBar());
     m_doc.Books().SetReadProgress(
         [this](std::uint64_t done, std::uint64_t total) { m_readProgress->Report(done, total); });
@@ -93,6 +95,7 @@ CMainFrame::CMainFrame(CSettings& settings, Profile& profile, CSavorbridgeDoc& d
 }
 
 CMainFrame::~CMainFrame() {
+    m_doc.SetUndoSideSource({});
     m_doc.Books().SetReadProgress({});
     RememberPlacement();
     m_settings.Save(m_profile);

@@ -135,8 +135,14 @@ void CInvListCtrl::OnSortColumn(int column) {
     SetNumericSort(column == OnHand || column == Goal);
 }
 
-// Each category takes its items in the order the grid now shows them.
 void CInvListCtrl::OnSortedColumn(int /*column*/) {
+    m_recorder.Make("Sort Inventory", [this] { TakeShownOrder(); });
+    Refill();
+    emit inventoryEdited();
+}
+
+// Each category takes its items in the order the grid now shows them.
+void CInvListCtrl::TakeShownOrder() {
     std::vector<std::pair<CInvCat*, std::vector<CInvItem>>> sorted;
     for (int row = 0; row < GetRowCount(); ++row) {
         CInvCat* category = CategoryAt(row);
@@ -155,8 +161,6 @@ void CInvListCtrl::OnSortedColumn(int /*column*/) {
         category->Items() = std::move(items);
     }
     m_inventory.SetModified();
-    Refill();
-    emit inventoryEdited();
 }
 
 bool CInvListCtrl::OnBeginEdit(int row) {
@@ -175,13 +179,17 @@ void CInvListCtrl::ApplyEdit(int row, const GridEditResult& result) {
     if (item == nullptr || result.m_cancelled) {
         return;
     }
-    if (std::string* field = TextField(*item, result.m_column)) {
+    m_recorder.Make("Edit Inventory Item", [&] { WriteEdit(*item, result); });
+    emit inventoryEdited();
+}
+
+void CInvListCtrl::WriteEdit(CInvItem& item, const GridEditResult& result) {
+    if (std::string* field = TextField(item, result.m_column)) {
         *field = result.m_text.toStdString();
     } else if (result.m_column == OnHand) {
-        item->onHand = CountOf(result.m_text);
+        item.onHand = CountOf(result.m_text);
     } else if (result.m_column == Goal) {
-        item->goal = CountOf(result.m_text);
+        item.goal = CountOf(result.m_text);
     }
     m_inventory.SetModified();
-    emit inventoryEdited();
 }

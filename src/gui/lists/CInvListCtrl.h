@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui/controls/CSBGridEx.h"
+#include "gui/lists/ListChangeRecorder.h"
 
 #include <cstddef>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     // The row of the item, or -1.
     int RowOf(const CInvItem* item) const;
     std::vector<CInvItem*> SelectedItems() const;
+    // Where the user's edits and sorts go as undo steps.
+    ListChangeRecorder& Recorder() { return m_recorder; }
 
 signals:
     // An edit, a sort or a new row changed the inventory.
@@ -46,8 +49,11 @@ private:
     };
 
     void AddRows(CInvCat& category);
+    void TakeShownOrder();
     void ApplyEdit(int row, const GridEditResult& result);
+    void WriteEdit(CInvItem& item, const GridEditResult& result);
 
     Inventory& m_inventory;
+    ListChangeRecorder m_recorder;
     std::vector<Place> m_places;
 };

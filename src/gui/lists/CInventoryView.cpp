@@ -52,6 +52,12 @@ CInventoryView::CInventoryView(CSavorbridgeDoc& doc, QWidget* parent)
     // The Options dialog renames, adds and deletes categories and changes the
     // columns and the low-stock colour.
     connect(&m_doc, &CSavorbridgeDoc::settingsChanged, this, &CInventoryView::RefillCategories);
+    connect(&m_doc, &CSavorbridgeDoc::inventoryRestored, this, [this] {
+        RefillCategories();
+        UpdateButtons();
+    });
+    m_grid->Recorder().SetRecord(
+        [this](const std::string& text, const std::function<void()>& change) { Record(text, change); });
     RefillCategories();
     UpdateButtons();
 }
@@ -122,9 +128,12 @@ void CInventoryView::NewItem() {
     }
     const CInvItem* before = m_grid->ItemAt(selected);
     auto& items = category->Items();
-    const auto at = before != nullptr ? items.begin() + (before - items.data()) : items.begin();
-    const CInvItem* added = &*items.insert(at, CInvItem{});
-    inventory.SetModified();
+    const CInvItem* added = nullptr;
+    Record("New Inventory Item", [&] {
+        const auto at = before != nullptr ? items.begin() + (before - items.data()) : items.begin();
+        added = &*items.insert(at, CInvItem{});
+        inventory.SetModified();
+    });
     m_grid->Refill();
     const int row = m_grid->RowOf(added);
     m_grid->ActivateRow(row);
@@ -136,8 +145,18 @@ void CInventoryView::DeleteSelected() {
     if (rows.empty()) {
         return;
     }
-    InventoryShopping exchange(GetInventory(), m_doc.Lists().Current());
     std::sort(rows.rbegin(), rows.rend());
+    Record("Delete Inventory Item", [&] { DeleteRows(rows); });
+    m_grid->Refill();
+    if (m_grid->GetRowCount() > 0) {
+        m_grid->SelectRow(std::min(rows.back(), m_grid->GetRowCount() - 1), true);
+    }
+    UpdateButtons();
+}
+
+// Rows from the last up, so that each row still names its item.
+void CInventoryView::DeleteRows(const std::vector<int>& rows) {
+    InventoryShopping exchange(GetInventory(), m_doc.Lists().Current());
     for (const int row : rows) {
         CInvCat* category = m_grid->CategoryAt(row);
         CInvItem* item = m_grid->ItemAt(row);
@@ -148,34 +167,43 @@ void CInventoryView::DeleteSelected() {
         category->Items().erase(category->Items().begin() + (item - category->Items().data()));
     }
     GetInventory().SetModified();
-    m_grid->Refill();
-    if (m_grid->GetRowCount() > 0) {
-        m_grid->SelectRow(std::min(rows.back(), m_grid->GetRowCount() - 1), true);
-    }
-    UpdateButtons();
 }
 
 void CInventoryView::AddOne() {
-    InventoryShopping exchange(GetInventory(), m_doc.Lists().Current());
-    for (CInvItem* item : m_grid->SelectedItems()) {
-        exchange.BuyOne(*item);
-    }
+    Record("Buy Inventory Item", [this] {
+        InventoryShopping exchange(GetInventory(), m_doc.Lists().Current());
+        for (CInvItem* item : m_grid->SelectedItems()) {
+            exchange.BuyOne(*item);
+        }
+    });
     m_grid->Refill();
 }
 
 void CInventoryView::UseOne() {
-    InventoryShopping exchange(GetInventory(), m_doc.Lists().Current());
-    for (CInvItem* item : m_grid->SelectedItems()) {
-        exchange.UseOne(*item);
-    }
+    Record("Use Inventory Item", [this] {
+        InventoryShopping exchange(GetInventory(), m_doc.Lists().Current());
+        for (CInvItem* item : m_grid->SelectedItems()) {
+            exchange.UseOne(*item);
+        }
+    });
     m_grid->Refill();
 }
 
 void CInventoryView::AddSelectedToShoppingList() {
-    InventoryShopping exchange(GetInventory(), m_doc.Lists().Current());
-    for (const CInvItem* item : m_grid->SelectedItems()) {
-        exchange.AddToShoppingList(*item);
-    }
+    Record("Add to Shopping List", [this] {
+        InventoryShopping exchange(GetInventory(), m_doc.Lists().Current());
+        for (const CInvItem* item : m_grid->SelectedItems()) {
+            exchange.AddToShoppingList(*item);
+        }
+    });
+}
+
+// A change of the inventory that may change the shopping list too is a step
+// in each history it changed.
+void CInventoryView::Record(const std::string& text, const std::function<void()>& change) {
+    const WorkspaceUndo::SideEdit list(m_doc.Undo(), WorkspaceUndo::Side::ShoppingList, text);
+    const WorkspaceUndo::SideEdit inventory(m_doc.Undo(), WorkspaceUndo::Side::Inventory, text);
+    change();
 }
 
 void CInventoryView::UpdateButtons() {

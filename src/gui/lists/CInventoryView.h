@@ -3,6 +3,10 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class CInvListCtrl;
 class CSavorbridgeDoc;
 class Inventory;
@@ -52,6 +56,8 @@ private:
     void OnCategoryChosen(int index);
     void UpdateButtons();
     void ShowContextMenu(const QPoint& pos);
+    void DeleteRows(const std::vector<int>& rows);
+    void Record(const std::string& text, const std::function<void()>& change);
     Inventory& GetInventory() const;
 
     CSavorbridgeDoc& m_doc;

@@ -75,7 +75,9 @@ void CShoppingListCtrl::Refill() {
 }
 
 void CShoppingListCtrl::InsertItem(int row) {
-    const std::size_t at = m_list.InsertRow(row < 0 ? m_list.RowCount() : static_cast<std::size_t>(row));
+    std::size_t at = 0;
+    m_recorder.Make("New Shopping List Item",
+                    [&] { at = m_list.InsertRow(row < 0 ? m_list.RowCount() : static_cast<std::size_t>(row)); });
     ActivateRow(static_cast<int>(at));
     BeginEdit(static_cast<int>(at), ShoppingRow::Item);
 }
@@ -84,7 +86,7 @@ void CShoppingListCtrl::DeleteItem(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= m_list.RowCount()) {
         return;
     }
-    m_list.DeleteRow(static_cast<std::size_t>(row));
+    m_recorder.Make("Delete from Shopping List", [&] { m_list.DeleteRow(static_cast<std::size_t>(row)); });
     const int rows = GetRowCount();
     if (rows > 0) {
         SelectRow(std::min(row, rows - 1), true);
@@ -111,7 +113,7 @@ void CShoppingListCtrl::OnSortedColumn(int /*column*/) {
     for (int row = 0; row < GetRowCount(); ++row) {
         order.push_back(static_cast<std::size_t>(GetItemData(row)));
     }
-    m_list.Reorder(order);
+    m_recorder.Make("Sort Shopping List", [&] { m_list.Reorder(order); });
 }
 
 // An inventory row's item names the inventory item it stands for.
@@ -141,7 +143,9 @@ void CShoppingListCtrl::ApplyEdit(int row, const GridEditResult& result) {
         return;
     }
     m_applyingEdit = true;
-    m_list.SetCell(static_cast<std::size_t>(row), static_cast<ShoppingRow::Column>(result.m_column),
-                   result.m_text.toStdString());
+    m_recorder.Make("Edit Shopping List", [&] {
+        m_list.SetCell(static_cast<std::size_t>(row), static_cast<ShoppingRow::Column>(result.m_column),
+                       result.m_text.toStdString());
+    });
     m_applyingEdit = false;
 }

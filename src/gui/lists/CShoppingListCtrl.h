@@ -3,6 +3,7 @@
 
 #include "core/shopping/ShoppingListObserver.h"
 #include "gui/controls/CSBGridEx.h"
+#include "gui/lists/ListChangeRecorder.h"
 
 class CSettings;
 class ShoppingList;
@@ -20,6 +21,8 @@ public:
     ~CShoppingListCtrl() override;
 
     ShoppingList& List() const { return m_list; }
+    // Where the user's inserts, deletes, edits and sorts go as undo steps.
+    ListChangeRecorder& Recorder() { return m_recorder; }
     // Shows the list's rows again.
     void Refill();
     // A row with "#" = "1" at row (at the end when -1), its Item cell opened for editing.
@@ -39,6 +42,7 @@ private:
     void ApplyEdit(int row, const GridEditResult& result);
 
     ShoppingList& m_list;
+    ListChangeRecorder m_recorder;
     // While an edit of the grid goes into the list, the grid shows it already.
     bool m_applyingEdit = false;
 };

@@ -37,6 +37,10 @@ CShoppingPP::CShoppingPP(CSavorbridgeDoc& doc, QWidget* parent)
     m_doc.Lists().LoadShoppingList();
     m_doc.Lists().LoadDefaultList();
     m_grid = new CShoppingListCtrl(m_doc.Lists().Current(), m_doc.Settings(), this);
+    m_grid->Recorder().SetRecord([this](const std::string& text, const std::function<void()>& change) {
+        const WorkspaceUndo::SideEdit edit(m_doc.Undo(), WorkspaceUndo::Side::ShoppingList, text);
+        change();
+    });
     m_grid->setObjectName("shoppingGrid");
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_print->setObjectName("printButton");
@@ -91,7 +95,7 @@ bool CShoppingPP::OnAddCommand(int id, CObject* item) {
         return true;
     case CommandId::kAddRecipeToShoppingList:
         if (const auto* recipe = dynamic_cast<const CRecipe*>(item)) {
-            m_doc.Lists().Current().AddRecipe(*recipe, 1.0);
+            Record(kAddStep, [&] { m_doc.Lists().Current().AddRecipe(*recipe, 1.0); });
         }
         return true;
     case CommandId::kAddMenuToShoppingList:
@@ -124,8 +128,10 @@ bool CShoppingPP::OnUpdateAddCommand(int id, CObject* item, CommandState& state)
 
 void CShoppingPP::AddMenusOfDisplayedDays() {
     const CSettings& settings = m_doc.Settings();
-    m_doc.Lists().Current().AddMenusOfDays(m_doc.Menus().All(), LocalDate(settings.m_menuDisplayStart),
-                                           settings.m_menuDisplayDays);
+    Record(kAddStep, [&] {
+        m_doc.Lists().Current().AddMenusOfDays(m_doc.Menus().All(), LocalDate(settings.m_menuDisplayStart),
+                                               settings.m_menuDisplayDays);
+    });
 }
 
 void CShoppingPP::AddInventory() {
@@ -139,11 +145,15 @@ void CShoppingPP::AddInventory() {
     if (answer == PromptAnswer::No && !inventory.ShowsAll()) {
         category = static_cast<std::size_t>(inventory.CurrentCategory());
     }
-    InventoryShopping(inventory, m_doc.Lists().Current()).AddBelowGoal(category);
+    Record(kAddStep, [&] { InventoryShopping(inventory, m_doc.Lists().Current()).AddBelowGoal(category); });
 }
 
 void CShoppingPP::InsertDefaultItems() {
-    m_doc.Lists().InsertDefaultItems();
+    Record("Insert Default Items", [this] { m_doc.Lists().InsertDefaultItems(); });
+}
+
+void CShoppingPP::Record(const std::string& text, const std::function<void()>& change) {
+    m_grid->Recorder().Make(text, change);
 }
 
 void CShoppingPP::Print() {
@@ -169,7 +179,7 @@ void CShoppingPP::DeleteSelected() {
 }
 
 void CShoppingPP::DeleteAll() {
-    m_doc.Lists().Current().DeleteAll();
+    Record("Clear Shopping List", [this] { m_doc.Lists().Current().DeleteAll(); });
 }
 
 // The grid's context menu; every entry acts on this page, except Display and

@@ -4,6 +4,7 @@
 #include "gui/navigation/CCmdPP.h"
 
 #include <functional>
+#include <string>
 
 class CSavorbridgeDoc;
 class CShoppingListCtrl;
@@ -22,6 +23,7 @@ public:
     // template id is also the page's help topic.
     static constexpr int kTemplateId = 1054;
     static constexpr int kReplenishQuestion = 531;
+    static constexpr const char* kAddStep = "Add to Shopping List";
 
     explicit CShoppingPP(CSavorbridgeDoc& doc, QWidget* parent = nullptr);
 
@@ -51,6 +53,8 @@ private:
     void AddEntry(QMenu& menu, const char* text, bool enabled, const std::function<void()>& run);
     void DeleteSelected();
     void DeleteAll();
+    // The change as one step of the list's history.
+    void Record(const std::string& text, const std::function<void()>& change);
 
     CSavorbridgeDoc& m_doc;
     CShoppingListCtrl* m_grid;

@@ -184,7 +184,10 @@ void CMenuPP::DeleteMenuOfSelectedDay() {
         return;
     }
     const bool shown = m_doc.CurrentItem() == menus.front();
-    m_doc.Menus().RemoveMenu(*menus.front());
+    {
+        const WorkspaceUndo::SideEdit edit(m_doc.Undo(), WorkspaceUndo::Side::Menus, "Delete Menu");
+        m_doc.Menus().RemoveMenu(*menus.front());
+    }
     emit m_doc.menusChanged();
     if (shown) {
         m_doc.Display(nullptr);

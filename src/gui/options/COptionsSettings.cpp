@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -84,6 +85,10 @@ COptionsSettings::COptionsSettings(ViewKind view, UserPrompts& prompts, QWidget*
     m_webHost = new QLineEdit(this);
     m_webHost->setObjectName("webHost");
     web->addRow(tr("Recipes and news from the &web site:"), m_webHost);
+    m_undoSteps = new QLineEdit(this);
+    m_undoSteps->setObjectName("undoSteps");
+    m_undoSteps->setMaximumWidth(60);
+    web->addRow(tr("&Undo steps:"), m_undoSteps);
     layout->addLayout(web);
     layout->addStretch();
 }
@@ -170,6 +175,7 @@ void COptionsSettings::Load(const CSettings& settings) {
     for (std::size_t i = 0; i < m_tabs.size(); ++i) {
         m_tabs[i]->setText(FormatTab(settings.m_tabs[i]));
     }
+    m_undoSteps->setText(QString::number(settings.m_undoSteps));
     EnableTabStops();
 }
 
@@ -189,6 +195,9 @@ void COptionsSettings::Apply(CSettings& settings) const {
     settings.m_ingredientFormat = m_ingredientFormat->currentIndex();
     if (const auto tabs = TypedTabs(); tabs && !CheckTabStops(*tabs)) {
         settings.m_tabs = *tabs;
+    }
+    if (const auto steps = TypedUndoSteps()) {
+        settings.m_undoSteps = *steps;
     }
 }
 
@@ -213,7 +222,7 @@ std::string COptionsSettings::WebHost() const {
 }
 
 bool COptionsSettings::Validate() {
-    return ValidateTabStops() && ValidateWebHost();
+    return ValidateTabStops() && ValidateWebHost() && ValidateUndoSteps();
 }
 
 // Tab stops the user cannot edit (the format pads with spaces) are kept as
@@ -235,6 +244,22 @@ bool COptionsSettings::ValidateTabStops() {
 
 bool COptionsSettings::ValidateWebHost() {
     return IsWebAddress(m_webHost->text().trimmed()) || Refuse(m_webHost, kNotAWebSite);
+}
+
+bool COptionsSettings::ValidateUndoSteps() {
+    if (TypedUndoSteps()) {
+        return true;
+    }
+    const bool number = OptionRange::ParseNumber(m_undoSteps->text().toStdString()).has_value();
+    return Refuse(m_undoSteps, number ? OptionRange::UndoSteps().Message() : kNotANumber);
+}
+
+std::optional<int> COptionsSettings::TypedUndoSteps() const {
+    const auto value = OptionRange::ParseNumber(m_undoSteps->text().toStdString());
+    if (!value || !OptionRange::UndoSteps().Contains(*value) || *value != std::floor(*value)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
 }
 
 bool COptionsSettings::Refuse(QLineEdit* field, const std::string& message) {

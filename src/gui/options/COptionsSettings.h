@@ -36,8 +36,9 @@ public:
     void SetWebHost(const std::string& host);
     std::string WebHost() const;
 
-    // False, after telling the user, when a tab stop is not a number in its
-    // range or the web site is no web address; the focus goes to the field.
+    // False, after telling the user, when a tab stop or the undo steps are not
+    // a number in their range or the web site is no web address; the focus
+    // goes to the field.
     bool Validate();
 
 signals:
@@ -55,6 +56,9 @@ private:
     // The three stops as typed; none when one is not a number.
     std::optional<std::array<double, 3>> TypedTabs() const;
     bool ValidateWebHost();
+    bool ValidateUndoSteps();
+    // The whole number of undo steps typed, when it is in its range.
+    std::optional<int> TypedUndoSteps() const;
 
     ViewKind m_view;
     UserPrompts& m_prompts;
@@ -70,4 +74,5 @@ private:
     QComboBox* m_ingredientFormat = nullptr;
     std::array<QLineEdit*, 3> m_tabs{};
     QLineEdit* m_webHost = nullptr;
+    QLineEdit* m_undoSteps = nullptr;
 };

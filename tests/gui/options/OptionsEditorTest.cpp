@@ -118,6 +118,7 @@ TEST_F(OptionsEditorTest, TheSettingsPageRoundTripsThroughTheIniFile) {
         SetText(dialog, "tab1", "0.75");
         SetText(dialog, "tab2", "2");
         SetText(dialog, "tab3", " 6.5 ");
+        SetText(dialog, "undoSteps", "250");
         return Press(dialog, "ok");
     };
     QSignalSpy changed(m_doc.get(), &CSavorbridgeDoc::settingsChanged);
@@ -136,6 +137,7 @@ TEST_F(OptionsEditorTest, TheSettingsPageRoundTripsThroughTheIniFile) {
     EXPECT_EQ(read.m_useAltRecipeFormat, 1);
     EXPECT_EQ(read.m_ingredientFormat, 2);
     EXPECT_EQ(read.m_tabs, (std::array<double, 3>{0.75, 2.0, 6.5}));
+    EXPECT_EQ(read.m_undoSteps, 250);
 }
 
 TEST_F(OptionsEditorTest, OutOfRangeAndUnreadableNumbersAreRefusedAndNeverStored) {
@@ -149,6 +151,10 @@ TEST_F(OptionsEditorTest, OutOfRangeAndUnreadableNumbersAreRefusedAndNeverStored
         {"tab3", "7.5", "Enter a number between 0.75 and 7."},
         {"tab3", "wide", COptionsSettings::kNotANumber},
         {"webHost", "ftp://example.org", COptionsSettings::kNotAWebSite},
+        {"undoSteps", "0", "Enter a number between 1 and 1000."},
+        {"undoSteps", "1001", "Enter a number between 1 and 1000."},
+        {"undoSteps", "2.5", "Enter a number between 1 and 1000."},
+        {"undoSteps", "many", COptionsSettings::kNotANumber},
     };
     for (const auto& c : cases) {
         m_prompts = ScriptedPrompts();
@@ -164,6 +170,7 @@ TEST_F(OptionsEditorTest, OutOfRangeAndUnreadableNumbersAreRefusedAndNeverStored
         EXPECT_TRUE(refused) << c.text;
         EXPECT_EQ(m_prompts.Texts(), std::vector<std::string>{c.message}) << c.text;
         EXPECT_EQ(m_settings.m_tabs, (std::array<double, 3>{0.5, 0.75, 1.25})) << c.text;
+        EXPECT_EQ(m_settings.m_undoSteps, 100) << c.text;
     }
 }
 
