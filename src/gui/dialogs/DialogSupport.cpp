@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -217,9 +218,27 @@ void DialogSupport::Arrange() {
             control->setGeometry(FromRect(placement.rect));
         }
     }
+    LeaveRoomInLayout(paneWidth);
     if (m_helpShown && m_helpPane != nullptr) {
         m_helpPane->setGeometry(width, kPaneTop, paneWidth - kPaneTop, m_window->height() - 2 * kPaneTop);
+        m_helpPane->raise();
     }
+}
+
+// A dialog laid out by a Qt layout rather than by the layout list would
+// stretch its controls under the pane: the layout's right margin leaves the
+// pane its room.
+void DialogSupport::LeaveRoomInLayout(int paneWidth) {
+    QLayout* layout = m_window->layout();
+    if (layout == nullptr) {
+        return;
+    }
+    QMargins margins = layout->contentsMargins();
+    if (!m_layoutRight) {
+        m_layoutRight = margins.right();
+    }
+    margins.setRight(*m_layoutRight + paneWidth);
+    layout->setContentsMargins(margins);
 }
 
 int DialogSupport::HelpTopic() const {

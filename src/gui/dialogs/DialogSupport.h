@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Profile;
@@ -62,6 +63,7 @@ private:
     void RestoreOrStoreRectangle();
     void StoreRectangle();
     void Arrange();
+    void LeaveRoomInLayout(int paneWidth);
     void ToggleHelp();
     void ShowHelp();
     void HideHelp();
@@ -80,5 +82,7 @@ private:
     QPointer<QWidget> m_helpPane;
     bool m_helpExpansion = false;
     bool m_helpShown = false;
+    // The right margin a Qt layout of the window had before the pane took room.
+    std::optional<int> m_layoutRight;
     std::function<int()> m_topicSource;
 };

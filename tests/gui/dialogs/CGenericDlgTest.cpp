@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +147,30 @@ TEST_F(CGenericDlgTest, ARectangleOffEveryScreenKeepsItsSizeButOpensOnTheScreen)
     EXPECT_TRUE(dialog.RectangleRestored());
     EXPECT_EQ(dialog.size(), QSize(340, 260));
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().intersects(dialog.geometry()));
+}
+
+TEST_F(CGenericDlgTest, ADialogLaidOutByAQtLayoutLeavesTheHelpPaneItsRoom) {
+    DialogHelpPane::SetMaker([](QWidget* parent) { return new TopicPane(parent); });
+    CGenericDlg dialog(kTemplate + 1, m_profile);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* edit = new QLineEdit(&dialog);
+    auto* help = new QPushButton(&dialog);
+    layout->addWidget(edit);
+    layout->addWidget(help);
+    dialog.SetHelpButton(help);
+    dialog.resize(400, 200);
+    dialog.show();
+
+    QTest::mouseClick(help, Qt::LeftButton);
+    auto* pane = dialog.findChild<TopicPane*>("helpPane");
+    ASSERT_NE(pane, nullptr);
+    layout->activate();
+    EXPECT_LE(edit->geometry().right(), pane->geometry().left()) << "no control under the pane";
+    EXPECT_LE(help->geometry().right(), pane->geometry().left());
+
+    QTest::mouseClick(help, Qt::LeftButton);
+    layout->activate();
+    EXPECT_GT(edit->geometry().right(), 300) << "the room goes back with the pane";
 }
 
 TEST_F(CGenericDlgTest, PressingHelpTwiceShowsTheTopicAndRestoresTheFirstWidth) {
