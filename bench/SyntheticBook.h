@@ -95,8 +95,8 @@ private:
         recipe->SetPrepTime(std::to_string(10 + Next(80)) + " minutes");
         const int lines = 8 + static_cast<int>(Next(5));
         for (int i = 0; i < lines; ++i) {
-            recipe->AppendIngredient(std::make_unique<CIngredient>(
-                Pick(kAmounts), Pick(kUnits), Pick(kFoods), static_cast<std::int32_t>(Next(3) == 0 ? Next(9000) : 0)));
+            recipe->AppendIngredient(IngredientView(Pick(kAmounts), Pick(kUnits), Pick(kFoods),
+                                                    static_cast<std::int32_t>(Next(3) == 0 ? Next(9000) : 0)));
         }
         return recipe;
     }

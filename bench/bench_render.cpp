@@ -20,7 +20,7 @@ std::unique_ptr<CRecipe> MakeRecipe(int number) {
         {"1", "C", "milk, warm"},        {"2--3", "T", "sugar"}, {"1", "tsp", "vanilla"}, {"", "", "oil for the pan"},
     };
     for (const auto& line : lines) {
-        recipe->AppendIngredient(std::make_unique<CIngredient>(line[0], line[1], line[2]));
+        recipe->AppendIngredient(IngredientView(line[0], line[1], line[2]));
     }
     recipe->SetText("Whisk the dry ingredients.\r\n  Beat in the eggs and milk.\r\nRest the batter for an hour, "
                     "then cook in a hot pan until golden on both sides.");

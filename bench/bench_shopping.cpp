@@ -26,8 +26,8 @@ std::vector<std::unique_ptr<CRecipe>> WeekRecipes() {
             const std::string food = line < 4   ? "shared food " + std::to_string(line)
                                      : line < 8 ? "item " + std::to_string((r * 37 + line * 11) % 500)
                                                 : "recipe " + std::to_string(r) + " food " + std::to_string(line);
-            recipe->AppendIngredient(std::make_unique<CIngredient>(
-                "1-1/2", kUnits[static_cast<std::size_t>((r + line) % 6)], food + " -- prepared"));
+            recipe->AppendIngredient(
+                IngredientView("1-1/2", kUnits[static_cast<std::size_t>((r + line) % 6)], food + " -- prepared"));
         }
         recipes.push_back(std::move(recipe));
     }

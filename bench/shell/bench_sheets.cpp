@@ -46,7 +46,7 @@ void OpenRecipeSheet(benchmark::State& state) {
     CRecipeBook& book = doc.Books().AppendBook(std::make_unique<CRecipeBook>(1));
     CRecipe& recipe = book.AddRecipe(std::make_unique<CRecipe>());
     for (int i = 0; i < state.range(0); ++i) {
-        recipe.AppendIngredient(std::make_unique<CIngredient>("1-1/2", "C", "flour -- sifted", i % 3));
+        recipe.AppendIngredient(IngredientView("1-1/2", "C", "flour -- sifted", i % 3));
     }
     RecipeSheets sheets(doc, settings, profile, prompts);
     sheets.SetRunner([](CGenericPS& sheet) {

@@ -36,10 +36,10 @@ nlohmann::ordered_json CliBook::ToJson(const CRecipe& recipe) {
     json["favourite"] = recipe.Favourite();
     Json lines = Json::array();
     for (const auto& line : recipe.Ingredients()) {
-        lines.push_back({{"amount", line->Amount()},
-                         {"unit", line->Unit()},
-                         {"description", line->Description()},
-                         {"link", line->Link()}});
+        lines.push_back({{"amount", line.Amount()},
+                         {"unit", line.Unit()},
+                         {"description", line.Description()},
+                         {"link", line.Link()}});
     }
     json["ingredients"] = lines;
     return json;

@@ -18,7 +18,7 @@ std::filesystem::path WriteBook(const TempDir& dir) {
     auto recipe = std::make_unique<CRecipe>();
     recipe->SetTitle("Sponge");
     recipe->SetServings(8);
-    recipe->AppendIngredient(std::make_unique<CIngredient>("\u00BE", "cup", "sugar", 19335));
+    recipe->AppendIngredient(CIngredient("\u00BE", "cup", "sugar", 19335));
     chapter->AddRecipe(std::move(recipe));
     book.AddChapter(std::move(chapter));
     book.AddRecipe(std::make_unique<CRecipe>());

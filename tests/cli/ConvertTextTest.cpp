@@ -58,9 +58,9 @@ TEST(ConvertText, BookWrittenAsTextConvertsBackToTheSameRecipes) {
         EXPECT_EQ(b.Text(), a.Text());
         ASSERT_EQ(b.Ingredients().size(), a.Ingredients().size());
         for (std::size_t k = 0; k < a.Ingredients().size(); ++k) {
-            EXPECT_EQ(b.Ingredients()[k]->Amount(), a.Ingredients()[k]->Amount());
-            EXPECT_EQ(b.Ingredients()[k]->Unit(), a.Ingredients()[k]->Unit());
-            EXPECT_EQ(b.Ingredients()[k]->Description(), a.Ingredients()[k]->Description());
+            EXPECT_EQ(b.Ingredients()[k].Amount(), a.Ingredients()[k].Amount());
+            EXPECT_EQ(b.Ingredients()[k].Unit(), a.Ingredients()[k].Unit());
+            EXPECT_EQ(b.Ingredients()[k].Description(), a.Ingredients()[k].Description());
         }
     }
 }

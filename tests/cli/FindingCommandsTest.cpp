@@ -16,7 +16,7 @@ std::filesystem::path WriteBook(const TempDir& dir, const char* name, std::uint3
         auto recipe = std::make_unique<CRecipe>();
         recipe->SetTitle(title);
         for (const auto& ingredient : ingredients) {
-            recipe->AppendIngredient(std::make_unique<CIngredient>("1", "", ingredient));
+            recipe->AppendIngredient(CIngredient("1", "", ingredient));
         }
         book.AddRecipe(std::move(recipe));
     }

@@ -15,7 +15,7 @@ std::filesystem::path WriteBook(const TempDir& dir) {
     auto recipe = std::make_unique<CRecipe>();
     recipe->SetTitle("Lentil Stew");
     recipe->SetServings(4);
-    recipe->AppendIngredient(std::make_unique<CIngredient>("1", "C", "lentils"));
+    recipe->AppendIngredient(CIngredient("1", "C", "lentils"));
     CRecipe& stew = book.AddRecipe(std::move(recipe));
     const auto path = dir / "suppers.rcp";
     RecipeBookFile::Save(book, path, {});

@@ -21,12 +21,12 @@ std::filesystem::path WriteBook(const TempDir& dir) {
     auto sauce = std::make_unique<CRecipe>();
     sauce->SetTitle("Cheese Sauce");
     sauce->SetServings(4);
-    sauce->AppendIngredient(std::make_unique<CIngredient>("1", "cup", "cheddar, diced", 1009));
-    sauce->AppendIngredient(std::make_unique<CIngredient>("1", "pinch", "stardust", 999999));
+    sauce->AppendIngredient(CIngredient("1", "cup", "cheddar, diced", 1009));
+    sauce->AppendIngredient(CIngredient("1", "pinch", "stardust", 999999));
     book.AddRecipe(std::move(sauce));
     auto salad = std::make_unique<CRecipe>();
     salad->SetTitle("Salad");
-    salad->AppendIngredient(std::make_unique<CIngredient>("1", "head", "lettuce"));
+    salad->AppendIngredient(CIngredient("1", "head", "lettuce"));
     book.AddRecipe(std::move(salad));
     return dir.Write("book.rcp", RecipeBookFile::ToBytes(book, {}));
 }

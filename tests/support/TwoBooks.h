@@ -23,7 +23,7 @@ struct TwoBooks {
         auto stockRecipe = std::make_unique<CRecipe>();
         stockRecipe->SetTitle("Stock");
         stockRecipe->SetText("Simmer for hours.");
-        stockRecipe->AppendIngredient(std::make_unique<CIngredient>("2", "lb", "bones"));
+        stockRecipe->AppendIngredient(CIngredient("2", "lb", "bones"));
         stockRecipe->SetServings(8);
         stockRecipe->SetIcon(120);
         stock = &soupBook->AddRecipe(std::move(stockRecipe));

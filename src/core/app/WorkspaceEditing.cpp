@@ -70,7 +70,7 @@ std::unique_ptr<CRecipe> PastedRecipe(const CRecipe& source) {
     copy->SetComments(source.Comments());
     copy->SetKeywords(source.Keywords());
     for (const auto& line : source.Ingredients()) {
-        copy->AppendIngredient(std::make_unique<CIngredient>(*line));
+        copy->AppendIngredient(line);
     }
     return copy;
 }
@@ -374,7 +374,8 @@ std::string WorkspaceEditing::ClipboardText(const CRecipeObj& object) {
     if (const auto* recipe = dynamic_cast<const CRecipe*>(&object)) {
         text += "\n";
         for (const auto& line : recipe->Ingredients()) {
-            text += "\t" + line->Amount() + "\t" + line->Unit() + "\t" + line->Description() + "\n";
+            text.append("\t").append(line.Amount()).append("\t").append(line.Unit()).append("\t");
+            text.append(line.Description()).append("\n");
         }
         text += "\n";
     }

@@ -26,9 +26,9 @@ CRecipeObj* PageLinkTarget::FindObject(const WorkspaceBooks::List& books) const 
     return nullptr;
 }
 
-CIngredient* PageLinkTarget::FindIngredient(const CRecipe& recipe) const {
+std::optional<std::size_t> PageLinkTarget::FindIngredient(const CRecipe& recipe) const {
     if (!edit || !edit->ingredient || *edit->ingredient >= recipe.Ingredients().size()) {
-        return nullptr;
+        return std::nullopt;
     }
-    return recipe.Ingredients()[*edit->ingredient].get();
+    return *edit->ingredient;
 }

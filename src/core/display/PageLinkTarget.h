@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-class CIngredient;
 class CRecipe;
 class CRecipeObj;
 
@@ -77,7 +76,7 @@ struct PageLinkTarget {
     // The object of an object link among the open books; null when the link
     // names none or its book, chapter or recipe is no longer open.
     CRecipeObj* FindObject(const WorkspaceBooks::List& books) const;
-    // The line of the recipe an ingredient edit names; null when it names
+    // The line of the recipe an ingredient edit names; nothing when it names
     // none or one the recipe does not have (a stale or hostile page).
-    CIngredient* FindIngredient(const CRecipe& recipe) const;
+    std::optional<std::size_t> FindIngredient(const CRecipe& recipe) const;
 };

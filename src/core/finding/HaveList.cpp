@@ -65,7 +65,7 @@ bool HaveList::Satisfies(std::string_view upperName) const {
 
 bool HaveList::CanMake(const CRecipe& recipe) const {
     for (const auto& line : recipe.Ingredients()) {
-        const std::string name = RequiredName(line->NameKey());
+        const std::string name = RequiredName(line.NameKey());
         if (!name.empty() && !Satisfies(name)) {
             return false;
         }

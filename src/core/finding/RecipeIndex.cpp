@@ -90,7 +90,7 @@ void RecipeIndex::Rebuild(const std::vector<CRecipeBook*>& books) {
     ForEachRecipe(books, [&](CRecipe& recipe) {
         m_recipes.push_back({Key(recipe.Title()), &recipe});
         for (const auto& ingredient : recipe.Ingredients()) {
-            std::string name = IngredientName(ingredient->Description());
+            std::string name = IngredientName(ingredient.Description());
             if (name.empty()) {
                 continue;
             }
@@ -122,7 +122,7 @@ void RecipeIndex::Add(CRecipe& recipe) {
 
 void RecipeIndex::AddIngredients(CRecipe& recipe) {
     for (const auto& ingredient : recipe.Ingredients()) {
-        std::string name = IngredientName(ingredient->Description());
+        std::string name = IngredientName(ingredient.Description());
         if (name.empty()) {
             continue;
         }

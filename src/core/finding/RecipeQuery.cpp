@@ -11,7 +11,7 @@ std::string RecipeQuery::SearchText(const CRecipe& recipe) {
     text.append(recipe.Title()).append(" ").append(recipe.Keywords()).append(" ");
     text.append(recipe.Text()).append(" ").append(recipe.Comments());
     for (const auto& line : recipe.Ingredients()) {
-        text.append(" ").append(line->NameKey());
+        text.append(" ").append(line.NameKey());
     }
     return text;
 }

@@ -17,7 +17,7 @@ RequiredIngredients::RequiredIngredients(const std::vector<CRecipe*>& recipes) :
     for (const CRecipe* recipe : recipes) {
         m_firstNeed.push_back(m_needs.size());
         for (const auto& line : recipe->Ingredients()) {
-            const std::string_view written = line->NameKey();
+            const std::string_view written = line.NameKey();
             auto [known, added] = seen.try_emplace(written, kNotNeeded);
             if (added) {
                 known->second = IdOf(HaveList::RequiredName(written), ids);

@@ -46,10 +46,10 @@ void AddIngredients(CRecipe& recipe, std::string_view text, const UnitTables& un
         parts.amount = NextPart(line, HandheldBookWriter::kAfterAmount);
         parts.unit = NextPart(line, HandheldBookWriter::kAfterUnit);
         parts.description = line;
-        recipe.AppendIngredient(std::make_unique<CIngredient>(parts.amount, parts.unit, parts.description));
+        recipe.AppendIngredient(IngredientView(parts.amount, parts.unit, parts.description));
     }
     for (const IngredientParts& parts : lines) {
-        recipe.AppendIngredient(std::make_unique<CIngredient>(parts.amount, parts.unit, parts.description));
+        recipe.AppendIngredient(IngredientView(parts.amount, parts.unit, parts.description));
     }
 }
 

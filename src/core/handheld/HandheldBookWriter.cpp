@@ -40,7 +40,8 @@ std::string PlainText(std::string text) {
 
 // A separator character inside a field would end the field early on the
 // handheld; it becomes "?", and the change counts as a cut.
-std::string WithoutSeparators(std::string text, bool& changed) {
+std::string WithoutSeparators(std::string_view written, bool& changed) {
+    std::string text(written);
     for (const char* separator :
          {HandheldBookWriter::kAfterAmount, HandheldBookWriter::kAfterUnit, HandheldBookWriter::kAfterLine}) {
         const std::string_view mark(separator);
@@ -54,10 +55,10 @@ std::string WithoutSeparators(std::string text, bool& changed) {
 
 std::string IngredientText(const CRecipe& recipe, bool& changed) {
     std::string text;
-    for (const auto& line : recipe.Ingredients()) {
-        text += WithoutSeparators(line->Amount(), changed) + HandheldBookWriter::kAfterAmount;
-        text += WithoutSeparators(line->Unit(), changed) + HandheldBookWriter::kAfterUnit;
-        text += WithoutSeparators(line->Description(), changed) + HandheldBookWriter::kAfterLine;
+    for (const IngredientView line : recipe.Ingredients()) {
+        text += WithoutSeparators(line.Amount(), changed) + HandheldBookWriter::kAfterAmount;
+        text += WithoutSeparators(line.Unit(), changed) + HandheldBookWriter::kAfterUnit;
+        text += WithoutSeparators(line.Description(), changed) + HandheldBookWriter::kAfterLine;
     }
     return text;
 }

@@ -23,12 +23,9 @@ std::unique_ptr<CRecipeObj> ReadNode(std::string_view bytes) {
 }
 
 void CopyIngredients(const CRecipe& from, CRecipe& to) {
-    while (!to.Ingredients().empty()) {
-        to.RemoveIngredient(to.Ingredients().size() - 1);
-    }
-    to.ReserveIngredients(from.Ingredients().size());
-    for (const auto& line : from.Ingredients()) {
-        to.AppendIngredient(std::make_unique<CIngredient>(*line));
+    to.ClearIngredients();
+    for (const IngredientView line : from.Ingredients()) {
+        to.AppendIngredient(line);
     }
 }
 

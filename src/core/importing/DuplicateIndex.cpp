@@ -73,11 +73,11 @@ std::string DuplicateIndex::TitleKey(const CRecipe& recipe) {
 std::string DuplicateIndex::Content(const CRecipe& recipe) {
     std::string content;
     for (const auto& line : recipe.Ingredients()) {
-        content += line->Amount();
+        content += line.Amount();
         content += '\x1f';
-        content += line->Unit();
+        content += line.Unit();
         content += '\x1f';
-        content += line->Description();
+        content += line.Description();
         content += '\x1e';
     }
     content += recipe.Text();

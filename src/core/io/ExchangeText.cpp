@@ -118,7 +118,7 @@ std::string ExchangeText::PadRight(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
-const CUnit* ExchangeText::FindUnit(const UnitTables& units, const std::string& text) {
+const CUnit* ExchangeText::FindUnit(const UnitTables& units, std::string_view text) {
     const CUnit* unit = units.FindUnit(text);
     return unit != nullptr ? unit : units.FindWord(text);
 }

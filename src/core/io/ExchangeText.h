@@ -27,5 +27,5 @@ public:
     static std::string PadLeft(const std::string& text, std::size_t width);
     static std::string PadRight(const std::string& text, std::size_t width);
     // The unit a stored unit text names, by its own name or a cooking word.
-    static const CUnit* FindUnit(const UnitTables& units, const std::string& text);
+    static const CUnit* FindUnit(const UnitTables& units, std::string_view text);
 };

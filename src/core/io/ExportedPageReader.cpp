@@ -156,8 +156,8 @@ bool ExportedPageReader::Read(CRecipe& recipe, std::string_view page) {
             (instructions != std::string_view::npos && description > instructions)) {
             break;
         }
-        recipe.AppendIngredient(std::make_unique<CIngredient>(
-            ValueAfter(page, amount, false), ValueAfter(page, unit, false), ValueAfter(page, description, false)));
+        recipe.AppendIngredient(IngredientView(ValueAfter(page, amount, false), ValueAfter(page, unit, false),
+                                               ValueAfter(page, description, false)));
         pos = description + kDescriptionMarker.size();
     }
     if (instructions != std::string_view::npos) {

@@ -66,14 +66,14 @@ std::string Centred(const std::string& text) {
 
 } // namespace
 
-std::string MasterCookWriter::MeasureWord(const std::string& unit, double amount) const {
+std::string MasterCookWriter::MeasureWord(std::string_view unit, double amount) const {
     const CUnit* own = ExchangeText::FindUnit(m_units, unit);
     for (const Measure& measure : kMeasures) {
         if (own != nullptr && m_units.FindWord(measure.word) == own) {
             return amount > 1.0 ? measure.many : measure.one;
         }
     }
-    return unit;
+    return std::string(unit);
 }
 
 void MasterCookWriter::WriteRecipe(std::string& out, const CRecipe& recipe) const {
@@ -96,12 +96,12 @@ void MasterCookWriter::WriteRecipe(std::string& out, const CRecipe& recipe) cons
 
 void MasterCookWriter::WriteIngredients(std::string& out, const CRecipe& recipe) const {
     for (const auto& ingredient : recipe.Ingredients()) {
-        const std::string amount = ExchangeText::AsciiAmount(ingredient->Amount());
-        const std::string measure = MeasureWord(ingredient->Unit(), ParseAmount(ingredient->Amount()).first);
+        const std::string amount = ExchangeText::AsciiAmount(ingredient.Amount());
+        const std::string measure = MeasureWord(ingredient.Unit(), ParseAmount(ingredient.Amount()).first);
         const std::size_t lead =
             amount.size() >= kAmountWidth ? 0 : std::min(kAmountLead, kAmountWidth - amount.size());
         out += ExchangeText::PadRight(std::string(lead, ' ') + amount, kAmountWidth) + "  " +
-               ExchangeText::PadRight(measure, kMeasureWidth) + "  " +
-               ExchangeText::OneLine(ingredient->Description()) + "\n";
+               ExchangeText::PadRight(measure, kMeasureWidth) + "  " + ExchangeText::OneLine(ingredient.Description()) +
+               "\n";
     }
 }

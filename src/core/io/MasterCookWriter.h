@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class CRecipe;
 class UnitTables;
@@ -16,7 +17,7 @@ public:
     void WriteRecipe(std::string& out, const CRecipe& recipe) const;
     // The unit as the format spells it out ("cup", "tablespoons", ...), or the
     // unit's own text.
-    std::string MeasureWord(const std::string& unit, double amount) const;
+    std::string MeasureWord(std::string_view unit, double amount) const;
 
 private:
     void WriteIngredients(std::string& out, const CRecipe& recipe) const;

@@ -28,14 +28,14 @@ std::string Categories(const std::string& keywords) {
 
 } // namespace
 
-std::string MealMasterWriter::UnitCode(const std::string& unit) const {
+std::string MealMasterWriter::UnitCode(std::string_view unit) const {
     const CUnit* own = ExchangeText::FindUnit(m_units, unit);
     for (const char* code : kCodes) {
         if (own != nullptr && m_units.FindWord(code) == own) {
             return code;
         }
     }
-    return unit;
+    return std::string(unit);
 }
 
 void MealMasterWriter::WriteRecipe(std::string& out, const CRecipe& recipe) const {
@@ -63,8 +63,8 @@ void MealMasterWriter::WriteRecipe(std::string& out, const CRecipe& recipe) cons
 
 void MealMasterWriter::WriteIngredients(std::string& out, const CRecipe& recipe) const {
     for (const auto& ingredient : recipe.Ingredients()) {
-        const std::string amount = ExchangeText::PadLeft(ExchangeText::AsciiAmount(ingredient->Amount()), kAmountWidth);
-        const std::string unit = ExchangeText::PadRight(UnitCode(ingredient->Unit()), kUnitWidth);
-        out += amount + " " + unit + " " + ExchangeText::OneLine(ingredient->Description()) + "\n";
+        const std::string amount = ExchangeText::PadLeft(ExchangeText::AsciiAmount(ingredient.Amount()), kAmountWidth);
+        const std::string unit = ExchangeText::PadRight(UnitCode(ingredient.Unit()), kUnitWidth);
+        out += amount + " " + unit + " " + ExchangeText::OneLine(ingredient.Description()) + "\n";
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class CRecipe;
 class UnitTables;
@@ -16,7 +17,7 @@ public:
     void WriteRecipe(std::string& out, const CRecipe& recipe) const;
     // The unit as the format's two-letter code ("c", "tb", "ts", ...), or the
     // unit's own text when the format has no code for it.
-    std::string UnitCode(const std::string& unit) const;
+    std::string UnitCode(std::string_view unit) const;
 
 private:
     void WriteIngredients(std::string& out, const CRecipe& recipe) const;

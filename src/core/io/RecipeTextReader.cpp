@@ -381,10 +381,13 @@ void RecipeTextReader::ReadIngredients(TextLineCursor& cursor, CRecipe& recipe, 
     }
     m_lines.clear();
     ParseIngredientText(cursor.Text().substr(start, stop - start), m_units, m_lines);
-    recipe.ReserveIngredients(recipe.Ingredients().size() + m_lines.size());
-    for (auto& line : m_lines) {
-        recipe.AppendIngredient(
-            std::make_unique<CIngredient>(std::move(line.amount), std::move(line.unit), std::move(line.description)));
+    std::size_t textBytes = 0;
+    for (const IngredientParts& line : m_lines) {
+        textBytes += line.amount.size() + line.unit.size() + line.description.size() + 3;
+    }
+    recipe.ReserveIngredients(m_lines.size(), textBytes);
+    for (const IngredientParts& line : m_lines) {
+        recipe.AppendIngredient(IngredientView(line.amount, line.unit, line.description));
     }
 }
 

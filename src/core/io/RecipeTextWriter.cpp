@@ -44,7 +44,7 @@ std::size_t LineBreak(std::string_view text, std::size_t width) {
 
 // Amounts longer than the column would be cut with a "*"; the column grows
 // for them instead so that the amount survives.
-int ColumnWidth(const CIngredient& line) {
+int ColumnWidth(const IngredientView& line) {
     std::size_t characters = 0;
     for (std::size_t pos = 0; pos < line.Amount().size(); ++characters) {
         TextCodec::NextCodePoint(line.Amount(), pos);
@@ -118,10 +118,10 @@ void RecipeTextWriter::WriteRecipeBlock(std::string& out, const CRecipe& recipe,
 // it on the way back in.
 void RecipeTextWriter::WriteIngredients(std::string& out, const CRecipe& recipe, int ingredientForm) {
     for (const auto& line : recipe.Ingredients()) {
-        const IngredientParts parts{line->Amount(), ExchangeText::OneLine(line->Unit()),
-                                    ExchangeText::OneLine(line->Description())};
+        const IngredientParts parts{std::string(line.Amount()), ExchangeText::OneLine(line.Unit()),
+                                    ExchangeText::OneLine(line.Description())};
         if (ingredientForm == kPaddedForm) {
-            out += IngredientLine(parts, ColumnWidth(*line), kPaddedForm, 0);
+            out += IngredientLine(parts, ColumnWidth(line), kPaddedForm, 0);
         } else {
             out += IngredientLine(parts, 0, ingredientForm, 0);
         }

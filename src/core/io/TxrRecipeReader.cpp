@@ -97,8 +97,8 @@ std::unique_ptr<CRecipe> TxrRecipeReader::Read(std::string_view text) const {
                 break;
             }
             const std::string_view description = WithoutCarriageReturn(cursor.Next());
-            recipe->AppendIngredient(std::make_unique<CIngredient>(AmountForServings(line, header.scale),
-                                                                   UnitName(unit), std::string(description)));
+            recipe->AppendIngredient(
+                IngredientView(AmountForServings(line, header.scale), UnitName(unit), std::string(description)));
         } else if (inInstructions) {
             instructions += InstructionLine(line);
         }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
-void MenuShoppingList::Add(const CIngredient& line, double factor) {
+void MenuShoppingList::Add(const IngredientView& line, double factor) {
     const std::string_view key = line.NameKey();
     if (key.empty()) {
         return;
@@ -22,7 +22,7 @@ void MenuShoppingList::Add(const CIngredient& line, double factor) {
         // Combining compares names exactly; "Milk" from one recipe and "milk"
         // from another are one thing to buy, so the line is offered under the
         // entry's own spelling.
-        const CIngredient spelled(line.Amount(), line.Unit(), (*at)->Description());
+        const IngredientView spelled(line.Amount(), line.Unit(), (*at)->Description());
         if ((*at)->Combine(spelled, factor, m_rules)) {
             return;
         }
@@ -34,8 +34,8 @@ void MenuShoppingList::Add(const CIngredient& line, double factor) {
 }
 
 void MenuShoppingList::AddRecipe(const CRecipe& recipe, double factor) {
-    for (const auto& line : recipe.Ingredients()) {
-        Add(*line, factor);
+    for (const IngredientView line : recipe.Ingredients()) {
+        Add(line, factor);
     }
 }
 
@@ -46,5 +46,6 @@ void MenuShoppingList::AddSimpleItem(const std::string& text, int count) {
         return;
     }
     const IngredientParts& parts = lines.front();
-    Add(CIngredient(std::to_string(count), parts.unit, parts.description), 1.0);
+    const std::string amount = std::to_string(count);
+    Add(IngredientView(amount, parts.unit, parts.description), 1.0);
 }

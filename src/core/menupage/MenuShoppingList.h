@@ -20,7 +20,7 @@ public:
     // Adds factor times the line: to the first entry of the same name that
     // can take it, else as a new entry in its sorted place. Lines without a
     // name are left out.
-    void Add(const CIngredient& line, double factor);
+    void Add(const IngredientView& line, double factor);
     // Every ingredient of the recipe, factor times.
     void AddRecipe(const CRecipe& recipe, double factor);
     // A simple menu item read as an ingredient line whose amount is the count.

@@ -25,7 +25,7 @@ void PlainMenuText::Recipe(const CRecipe& recipe) {
     m_out += "\n\n";
     const int width = m_format == kPaddedForm ? 8 : 0;
     for (const auto& ingredient : recipe.Ingredients()) {
-        m_out += IngredientLine(IngredientDisplay::Shown(*ingredient, &m_units), width, m_format, 0);
+        m_out += IngredientLine(IngredientDisplay::Shown(ingredient, &m_units), width, m_format, 0);
     }
     m_out += "\n\n";
     m_out += recipe.Text();

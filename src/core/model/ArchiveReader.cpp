@@ -16,13 +16,30 @@ constexpr std::uint16_t kNewClassTag = 0xFFFF;
 constexpr std::uint32_t kClassBit = 0x80000000;
 constexpr std::uint16_t kWideStringMark = 0xFFFE;
 constexpr std::size_t kMaxClassName = 63;
+// A slot of an object read into its owner's storage, with the entry of its class.
+constexpr std::uint32_t kFlatSlot = 0x80000000;
+constexpr std::uint32_t kNoIndex = 0xFFFFFFFF;
+
+// What a reference to an object read into its owner's storage gets: an
+// address no reader takes for an object of its own class.
+class FlatObject final : public CObject {
+public:
+    const ArchiveClass& RuntimeClass() const override { return s_class; }
+    void Store(ArchiveWriter&) const override {}
+    void Load(ArchiveReader&) override {}
+
+    static const ArchiveClass s_class;
+};
+
+const ArchiveClass FlatObject::s_class("", nullptr, nullptr);
+FlatObject g_flatObject;
 
 } // namespace
 
 ArchiveReader::ArchiveReader(std::istream& in) : ArchiveReader(in, Context()) {}
 
 ArchiveReader::ArchiveReader(std::istream& in, Context context) : m_in(in), m_context(context) {
-    m_slots.emplace_back();
+    m_entries.emplace_back();
 }
 
 ArchiveReader::~ArchiveReader() = default;
@@ -130,30 +147,36 @@ std::string ArchiveReader::ReadWide(std::uint64_t units) {
 }
 
 std::string ArchiveReader::ReadString() {
+    std::string text;
+    ReadString(text);
+    return text;
+}
+
+void ArchiveReader::ReadString(std::string& out) {
     std::uint64_t length = ReadByte();
     if (length == 0xFF) {
         length = ReadWord();
         if (length == kWideStringMark) {
-            return ReadWide(ReadLength());
+            out = ReadWide(ReadLength());
+            return;
         }
         if (length == 0xFFFF) {
             length = ReadDword();
         }
     }
-    std::string bytes;
     if (length <= m_end - m_pos && !m_failed) {
         // Nearly every string lies whole in the buffer: one copy, no growing.
-        bytes.assign(m_buffer.data() + m_pos, static_cast<std::size_t>(length));
+        out.assign(m_buffer.data() + m_pos, static_cast<std::size_t>(length));
         m_pos += static_cast<std::size_t>(length);
     } else {
         // Room for what one buffer can hold at once; a damaged length costs no more.
-        bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, kBufferSize)));
-        ReadRaw(length, bytes);
+        out.clear();
+        out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, kBufferSize)));
+        ReadRaw(length, out);
     }
-    if (TextCodec::IsAscii(bytes)) {
-        return bytes;
+    if (!TextCodec::IsAscii(out)) {
+        out = TextCodec::Windows1252ToUtf8(out);
     }
-    return TextCodec::Windows1252ToUtf8(bytes);
 }
 
 std::uint32_t ArchiveReader::ReadCount() {
@@ -178,7 +201,7 @@ std::uint32_t ArchiveReader::ReadTag(std::uint16_t& word) {
     return (word & 0x7FFFu) | ((word & 0x8000u) != 0 ? kClassBit : 0u);
 }
 
-std::uint32_t ArchiveReader::ReadClassDescriptor() {
+ArchiveReader::ClassSlot ArchiveReader::ReadClassDescriptor() {
     const std::uint16_t schema = ReadWord();
     const std::uint16_t nameLength = ReadWord();
     if (nameLength > kMaxClassName) {
@@ -195,22 +218,95 @@ std::uint32_t ArchiveReader::ReadClassDescriptor() {
     if (schema != cls.Schema() && !cls.Versionable()) {
         Fail(ArchiveError::Kind::BadSchema, "unsupported schema of class \"" + name + "\"");
     }
-    m_slots.push_back({&cls, nullptr});
-    const auto index = static_cast<std::uint32_t>(m_slots.size() - 1);
-    m_classSchemas.emplace_back(index, schema);
-    return index;
+    const std::uint32_t entry = AddEntry({&cls, nullptr});
+    const ClassSlot slot{AddSlot(entry), entry, schema};
+    m_classSlots.push_back(slot);
+    return slot;
 }
 
-// The slot of the tag's class: a new descriptor or a class read before.
-std::uint32_t ArchiveReader::ReadClass(std::uint32_t tag, std::uint16_t word) {
+// The tag's class: a new descriptor or a class read before. A stream holds
+// a handful of classes, so the list is searched rather than the slots.
+ArchiveReader::ClassSlot ArchiveReader::ReadClass(std::uint32_t tag, std::uint16_t word) {
     if (word == kNewClassTag) {
         return ReadClassDescriptor();
     }
     const std::uint32_t index = tag & ~kClassBit;
-    if (index == 0 || index >= m_slots.size() || m_slots[index].object != nullptr || m_slots[index].cls == nullptr) {
-        Fail(ArchiveError::Kind::BadIndex, "class index out of range");
+    for (const ClassSlot& slot : m_classSlots) {
+        if (slot.index == index) {
+            return slot;
+        }
+    }
+    Fail(ArchiveError::Kind::BadIndex, "class index out of range");
+}
+
+std::uint32_t ArchiveReader::AddEntry(Entry entry) {
+    m_entries.push_back(entry);
+    return static_cast<std::uint32_t>(m_entries.size() - 1);
+}
+
+// Lines read into their recipe one after another share one run.
+std::uint32_t ArchiveReader::AddSlot(std::uint32_t slot) {
+    if (m_nextIndex == kNoIndex) {
+        Fail(ArchiveError::Kind::BadIndex, "too many objects");
+    }
+    const std::uint32_t index = m_nextIndex++;
+    const bool continues = (slot & kFlatSlot) != 0 && !m_runs.empty() && m_runs.back().slot == slot;
+    if (!continues) {
+        m_runs.push_back({index, slot});
     }
     return index;
+}
+
+// Every object and class has a run of its own, so a run that starts before
+// the index covers it only when it is a run of lines.
+ArchiveReader::Entry ArchiveReader::SlotEntry(std::uint32_t index) const {
+    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), index,
+                                        [](std::uint32_t wanted, const Run& run) { return wanted < run.first; });
+    const Run& run = *std::prev(after);
+    if ((run.slot & kFlatSlot) != 0) {
+        return {m_entries[run.slot & ~kFlatSlot].cls, &g_flatObject};
+    }
+    return run.first == index ? m_entries[run.slot] : Entry();
+}
+
+// A reference to an object read before, of the required class.
+CObject* ArchiveReader::ReadReferenceTo(std::uint32_t tag, const ArchiveClass* required) {
+    if (tag >= m_nextIndex) {
+        Fail(ArchiveError::Kind::BadIndex, "object index out of range");
+    }
+    const Entry entry = SlotEntry(tag);
+    if (entry.object == nullptr) {
+        Fail(ArchiveError::Kind::BadIndex, "object index out of range");
+    }
+    if (required != nullptr && !entry.cls->IsDerivedFrom(*required)) {
+        Fail(ArchiveError::Kind::BadClass, "object of the wrong class");
+    }
+    return entry.object;
+}
+
+// The class of a new object's tag, which must be of the required class.
+ArchiveReader::ClassSlot ArchiveReader::ReadNewObjectClass(std::uint32_t tag, std::uint16_t word,
+                                                           const ArchiveClass* required) {
+    const ClassSlot slot = ReadClass(tag, word);
+    if (required != nullptr && !m_entries[slot.entry].cls->IsDerivedFrom(*required)) {
+        Fail(ArchiveError::Kind::BadClass, "object of the wrong class");
+    }
+    return slot;
+}
+
+bool ArchiveReader::ReadFlatObject(const ArchiveClass& cls) {
+    std::uint16_t word = 0;
+    const std::uint32_t tag = ReadTag(word);
+    if ((tag & kClassBit) == 0) {
+        if (tag != 0) {
+            ReadReferenceTo(tag, &cls);
+        }
+        return false;
+    }
+    const ClassSlot classSlot = ReadNewObjectClass(tag, word, &cls);
+    AddSlot(kFlatSlot | classSlot.entry);
+    m_pendingSchema = classSlot.schema;
+    return true;
 }
 
 ArchiveReader::Object ArchiveReader::ReadObject(const ArchiveClass* required) {
@@ -220,47 +316,28 @@ ArchiveReader::Object ArchiveReader::ReadObject(const ArchiveClass* required) {
         if (tag == 0) {
             return {};
         }
-        if (tag >= m_slots.size() || m_slots[tag].object == nullptr) {
-            Fail(ArchiveError::Kind::BadIndex, "object index out of range");
-        }
-        const Slot& slot = m_slots[tag];
-        if (required != nullptr && !slot.cls->IsDerivedFrom(*required)) {
-            Fail(ArchiveError::Kind::BadClass, "object of the wrong class");
-        }
-        return {nullptr, slot.object};
+        return {nullptr, ReadReferenceTo(tag, required)};
     }
-    const std::uint32_t classIndex = ReadClass(tag, word);
-    const Slot classSlot = m_slots[classIndex];
-    if (required != nullptr && !classSlot.cls->IsDerivedFrom(*required)) {
-        Fail(ArchiveError::Kind::BadClass, "object of the wrong class");
-    }
-    std::unique_ptr<CObject> object = classSlot.cls->Create();
+    const ClassSlot classSlot = ReadNewObjectClass(tag, word, required);
+    const ArchiveClass* cls = m_entries[classSlot.entry].cls;
+    std::unique_ptr<CObject> object = cls->Create();
     if (object == nullptr) {
         Fail(ArchiveError::Kind::BadClass, "abstract class in the stream");
     }
-    const std::size_t index = m_slots.size();
-    m_slots.push_back({classSlot.cls, object.get()});
-    m_pendingSchema = StoredSchema(classIndex);
+    const std::uint32_t entry = AddEntry({cls, object.get()});
+    AddSlot(entry);
+    m_pendingSchema = classSlot.schema;
     try {
         object->Load(*this);
     } catch (...) {
         // The object dies here; its slot must never be handed out again.
-        m_slots[index] = Slot();
+        m_entries[entry] = Entry();
         m_failed = true;
         throw;
     }
     m_pendingSchema = -1;
     CObject* address = object.get();
     return {std::move(object), address};
-}
-
-int ArchiveReader::StoredSchema(std::uint32_t classSlot) const {
-    for (const auto& [slot, schema] : m_classSchemas) {
-        if (slot == classSlot) {
-            return schema;
-        }
-    }
-    return m_slots[classSlot].cls->Schema();
 }
 
 int ArchiveReader::GetObjectSchema() {

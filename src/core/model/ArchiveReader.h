@@ -61,6 +61,8 @@ public:
 
     // The text in UTF-8, from the 8-bit (Windows-1252) or the wide form.
     std::string ReadString();
+    // The same into a string whose room is reused.
+    void ReadString(std::string& out);
     std::uint32_t ReadCount();
     std::vector<std::string> ReadStringArray();
 
@@ -116,13 +118,34 @@ public:
         return IsParked(read.object) ? nullptr : dynamic_cast<T*>(read.object);
     }
 
+    // For objects kept in their owner's storage rather than as objects of
+    // their own (the lines of a recipe): true when a new object of cls
+    // follows, whose fields the caller reads next; false for a null or for a
+    // reference to an object read before, which is checked and passed over.
+    bool ReadFlatObject(const ArchiveClass& cls);
+
     // Inside a class's Load: the schema stored for its class, once; -1 after.
     int GetObjectSchema();
 
 private:
-    struct Slot {
+    // A class (object null) or an object read; entry 0 is an object that
+    // died while it was read.
+    struct Entry {
         const ArchiveClass* cls = nullptr;
         CObject* object = nullptr;
+    };
+    // A class read from the stream: its index, its entry and the schema
+    // stored with it.
+    struct ClassSlot {
+        std::uint32_t index;
+        std::uint32_t entry;
+        int schema;
+    };
+    // The indices from first on name slot: an entry, or (with the flat
+    // mark) lines of the entry's class read into their owner.
+    struct Run {
+        std::uint32_t first;
+        std::uint32_t slot;
     };
 
     [[noreturn]] void Fail(ArchiveError::Kind kind, const std::string& what);
@@ -130,9 +153,14 @@ private:
     std::uint64_t ReadLength();
     std::string ReadWide(std::uint64_t units);
     std::uint32_t ReadTag(std::uint16_t& word);
-    std::uint32_t ReadClass(std::uint32_t tag, std::uint16_t word);
-    std::uint32_t ReadClassDescriptor();
-    int StoredSchema(std::uint32_t classSlot) const;
+    ClassSlot ReadClass(std::uint32_t tag, std::uint16_t word);
+    ClassSlot ReadClassDescriptor();
+    std::uint32_t AddEntry(Entry entry);
+    // The next index names the slot; returns the index.
+    std::uint32_t AddSlot(std::uint32_t slot);
+    Entry SlotEntry(std::uint32_t index) const;
+    CObject* ReadReferenceTo(std::uint32_t tag, const ArchiveClass* required);
+    ClassSlot ReadNewObjectClass(std::uint32_t tag, std::uint16_t word, const ArchiveClass* required);
     void Park(std::unique_ptr<CObject> object);
     bool IsParked(const CObject* object) const;
 
@@ -147,12 +175,14 @@ private:
     std::size_t m_end = 0;
     bool m_failed = false;
     std::vector<const ArchiveClass*> m_registered;
-    // One slot per index: a class (object null) or an object. Kept small,
-    // as a large book has over a million of them; in a deque, which grows
-    // without copying them all or holding twice their room while it does.
-    std::deque<Slot> m_slots;
-    // The schema stored for each class slot.
-    std::vector<std::pair<std::uint32_t, int>> m_classSchemas;
+    // What each index names, as runs: a large book has over a million
+    // indices, nearly all of them ingredient lines, and the lines of one
+    // recipe share a run. In deques, which grow without copying everything
+    // or holding twice the room while they do.
+    std::deque<Run> m_runs;
+    std::uint32_t m_nextIndex = 1;
+    std::deque<Entry> m_entries;
+    std::vector<ClassSlot> m_classSlots;
     int m_pendingSchema = -1;
     std::vector<std::unique_ptr<CObject>> m_parked;
 };

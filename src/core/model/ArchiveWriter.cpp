@@ -124,6 +124,14 @@ void ArchiveWriter::WriteClass(const ArchiveClass& cls) {
     m_classes.emplace_back(&cls, m_nextIndex++);
 }
 
+void ArchiveWriter::WriteFlatObject(const ArchiveClass& cls) {
+    if (m_sink && m_bytes.size() >= kSinkBufferBytes) {
+        Flush();
+    }
+    WriteClass(cls);
+    ++m_nextIndex;
+}
+
 void ArchiveWriter::WriteObject(const CObject* object) {
     if (m_sink && m_bytes.size() >= kSinkBufferBytes) {
         Flush();

@@ -44,6 +44,9 @@ public:
     void WriteCount(std::uint32_t count);
 
     void WriteObject(const CObject* object);
+    // Starts a new object of cls that is not an object of its own in memory
+    // (a recipe's line); the caller writes its fields next.
+    void WriteFlatObject(const ArchiveClass& cls);
 
     const std::string& Bytes() const { return m_bytes; }
     std::string TakeBytes() { return std::move(m_bytes); }

@@ -16,6 +16,8 @@ namespace {
 
 // Room made ahead for the stored number of lines, which may be damaged.
 constexpr std::int32_t kReserveLimit = 64;
+// Text bytes made room for per line read, given back once the lines are in.
+constexpr std::size_t kTypicalLineBytes = 40;
 
 std::unique_ptr<CObject> CreateRecipe() {
     return std::make_unique<CRecipe>();
@@ -69,9 +71,7 @@ std::unique_ptr<CRecipe> CRecipe::Clone() const {
             copy->AddPicture(RecipeImage(picture.Path(), picture.Shown()));
         }
     }
-    for (const auto& line : m_ingredients) {
-        copy->AppendIngredient(std::make_unique<CIngredient>(*line));
-    }
+    copy->m_ingredients = m_ingredients;
     copy->m_comments = m_comments;
     copy->m_keywords = m_keywords;
     copy->m_prepTime = m_prepTime;
@@ -99,35 +99,49 @@ void CRecipe::SetBook(CRecipeBook* book) {
     }
 }
 
-CIngredient& CRecipe::InsertIngredient(std::unique_ptr<CIngredient> line, std::size_t position) {
-    line->SetOwner(this);
+void CRecipe::InsertIngredient(const IngredientView& line, std::size_t position) {
+    m_ingredients.Insert(position, line);
     m_nutrients.Clear();
-    position = std::min(position, m_ingredients.size());
-    return **m_ingredients.insert(m_ingredients.begin() + static_cast<std::ptrdiff_t>(position), std::move(line));
 }
 
-CIngredient& CRecipe::AppendIngredient(std::unique_ptr<CIngredient> line) {
-    return InsertIngredient(std::move(line), m_ingredients.size());
+void CRecipe::AppendIngredient(const IngredientView& line) {
+    InsertIngredient(line, m_ingredients.size());
 }
 
-std::unique_ptr<CIngredient> CRecipe::RemoveIngredient(std::size_t position) {
+void CRecipe::ReplaceIngredient(std::size_t position, const IngredientView& line) {
     if (position >= m_ingredients.size()) {
-        return nullptr;
+        return;
     }
-    std::unique_ptr<CIngredient> line = std::move(m_ingredients[position]);
-    m_ingredients.erase(m_ingredients.begin() + static_cast<std::ptrdiff_t>(position));
-    line->SetOwner(nullptr);
+    m_ingredients.Replace(position, line);
     m_nutrients.Clear();
-    return line;
+}
+
+void CRecipe::SetIngredientLink(std::size_t position, std::int32_t link) {
+    if (position >= m_ingredients.size()) {
+        return;
+    }
+    m_ingredients.SetLink(position, link);
+    m_nutrients.Clear();
+}
+
+void CRecipe::RemoveIngredient(std::size_t position) {
+    if (position >= m_ingredients.size()) {
+        return;
+    }
+    m_ingredients.Remove(position);
+    m_nutrients.Clear();
 }
 
 void CRecipe::MoveIngredient(std::size_t from, std::size_t to) {
     if (from >= m_ingredients.size() || to >= m_ingredients.size()) {
         return;
     }
-    std::unique_ptr<CIngredient> line = std::move(m_ingredients[from]);
-    m_ingredients.erase(m_ingredients.begin() + static_cast<std::ptrdiff_t>(from));
-    m_ingredients.insert(m_ingredients.begin() + static_cast<std::ptrdiff_t>(to), std::move(line));
+    m_ingredients.Move(from, to);
+}
+
+void CRecipe::ClearIngredients() {
+    m_ingredients.Clear();
+    m_nutrients.Clear();
 }
 
 void CRecipe::SetServings(int servings) {
@@ -158,8 +172,12 @@ void CRecipe::SetFavourite(bool favourite, bool quiet) {
 void CRecipe::Store(ArchiveWriter& archive) const {
     StoreShared(archive);
     archive.WriteInt(static_cast<std::int32_t>(m_ingredients.size()));
-    for (const auto& line : m_ingredients) {
-        archive.WriteObject(line.get());
+    for (const IngredientView line : m_ingredients) {
+        archive.WriteFlatObject(CIngredient::s_class);
+        archive.WriteString(line.Amount());
+        archive.WriteString(line.Unit());
+        archive.WriteString(line.Description());
+        archive.WriteInt(line.Link());
     }
     archive.WriteInt(1);
     archive.WriteString(m_comments);
@@ -185,14 +203,30 @@ void CRecipe::Load(ArchiveReader& archive) {
     }
 }
 
-void CRecipe::LoadFields(ArchiveReader& archive) {
+// The lines go straight into the flat list: no object per line. A line cut
+// short by damage is not kept.
+void CRecipe::LoadIngredients(ArchiveReader& archive) {
     const std::int32_t count = archive.ReadInt();
-    m_ingredients.reserve(static_cast<std::size_t>(std::clamp(count, 0, kReserveLimit)));
+    const auto expected = static_cast<std::size_t>(std::clamp(count, 0, kReserveLimit));
+    m_ingredients.Reserve(expected, expected * kTypicalLineBytes);
+    std::string amount;
+    std::string unit;
+    std::string description;
     for (std::int32_t i = 0; i < count; ++i) {
-        if (auto line = archive.ReadNew<CIngredient>(CIngredient::s_class)) {
-            AppendIngredient(std::move(line));
+        if (!archive.ReadFlatObject(CIngredient::s_class)) {
+            continue;
         }
+        archive.GetObjectSchema();
+        archive.ReadString(amount);
+        archive.ReadString(unit);
+        archive.ReadString(description);
+        m_ingredients.Append(IngredientView(amount, unit, description, archive.ReadInt()));
     }
+    m_ingredients.Fit();
+}
+
+void CRecipe::LoadFields(ArchiveReader& archive) {
+    LoadIngredients(archive);
     if (archive.ReadInt() == 0) {
         return;
     }
@@ -214,25 +248,22 @@ void CRecipe::LoadFields(ArchiveReader& archive) {
 
 void CRecipe::MergeIngredients(CRecipe& partner, MergeMode mode) {
     if (mode == MergeMode::Replace) {
-        // The lines go without RemoveIngredient; the totals go with them.
-        m_ingredients.clear();
+        m_ingredients = std::move(partner.m_ingredients);
+        partner.ClearIngredients();
         m_nutrients.Clear();
-        while (!partner.m_ingredients.empty()) {
-            AppendIngredient(partner.RemoveIngredient(0));
-        }
         return;
     }
-    for (const auto& line : partner.m_ingredients) {
+    for (const IngredientView line : partner.m_ingredients) {
         const bool known = std::any_of(m_ingredients.begin(), m_ingredients.end(),
-                                       [&line](const auto& own) { return own->Compare(*line) == 0; });
+                                       [&line](const IngredientView& own) { return own.Compare(line) == 0; });
         if (known) {
             continue;
         }
         if (!Merged()) {
-            AppendIngredient(std::make_unique<CIngredient>("", "", kMergedMark));
+            AppendIngredient(IngredientView("", "", kMergedMark));
             SetMerged();
         }
-        AppendIngredient(std::make_unique<CIngredient>(*line));
+        AppendIngredient(line);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/model/CIngredient.h"
 #include "core/model/CRecipeObj.h"
+#include "core/model/IngredientList.h"
 #include "core/model/NutrientCache.h"
 
 #include <memory>
@@ -44,12 +45,19 @@ public:
     CRecipeChapter* Chapter() const { return m_chapter; }
     void SetChapter(CRecipeChapter* chapter) { m_chapter = chapter; }
 
-    const std::vector<std::unique_ptr<CIngredient>>& Ingredients() const { return m_ingredients; }
-    CIngredient& InsertIngredient(std::unique_ptr<CIngredient> line, std::size_t position);
-    CIngredient& AppendIngredient(std::unique_ptr<CIngredient> line);
-    void ReserveIngredients(std::size_t count) { m_ingredients.reserve(count); }
-    std::unique_ptr<CIngredient> RemoveIngredient(std::size_t position);
+    // Every change of the lines makes the nutrient totals stale.
+    const IngredientList& Ingredients() const { return m_ingredients; }
+    void InsertIngredient(const IngredientView& line, std::size_t position);
+    void AppendIngredient(const IngredientView& line);
+    void ReserveIngredients(std::size_t moreLines, std::size_t moreTextBytes) {
+        m_ingredients.Reserve(moreLines, moreTextBytes);
+    }
+    // Positions past the end are ignored.
+    void ReplaceIngredient(std::size_t position, const IngredientView& line);
+    void SetIngredientLink(std::size_t position, std::int32_t link);
+    void RemoveIngredient(std::size_t position);
     void MoveIngredient(std::size_t from, std::size_t to);
+    void ClearIngredients();
 
     const std::string& Comments() const { return m_comments; }
     void SetComments(const std::string& comments) { SetTouching(m_comments, comments); }
@@ -70,16 +78,18 @@ public:
 
 private:
     void LoadFields(ArchiveReader& archive);
+    void LoadIngredients(ArchiveReader& archive);
     void MergeIngredients(CRecipe& partner, MergeMode mode);
     void MoveBeside(const CRecipe& partner);
 
+    // In an order that leaves no gaps: a large book holds 100,000 recipes.
+    IngredientList m_ingredients;
+    int m_servings = 0;
+    bool m_favourite = false;
     NutrientCache m_nutrients;
     CRecipeBook* m_book = nullptr;
     CRecipeChapter* m_chapter = nullptr;
-    std::vector<std::unique_ptr<CIngredient>> m_ingredients;
     std::string m_comments;
     std::string m_keywords;
     std::string m_prepTime;
-    int m_servings = 0;
-    bool m_favourite = false;
 };

@@ -33,9 +33,31 @@ void CRecipeObj::SetTouching(std::string& field, const std::string& value) {
     field = value;
 }
 
+const std::vector<RecipeImage>& CRecipeObj::Pictures() const {
+    static const std::vector<RecipeImage> kNone;
+    return m_pictures != nullptr ? *m_pictures : kNone;
+}
+
+std::vector<RecipeImage>& CRecipeObj::HeldPictures() {
+    if (m_pictures == nullptr) {
+        m_pictures = std::make_unique<std::vector<RecipeImage>>();
+    }
+    return *m_pictures;
+}
+
+std::vector<RecipeImage> CRecipeObj::TakePictures() {
+    std::vector<RecipeImage> pictures = std::move(HeldPictures());
+    m_pictures.reset();
+    return pictures;
+}
+
+void CRecipeObj::ReplacePictures(std::vector<RecipeImage> pictures) {
+    m_pictures = pictures.empty() ? nullptr : std::make_unique<std::vector<RecipeImage>>(std::move(pictures));
+}
+
 std::vector<std::string> CRecipeObj::ShownPicturePaths() const {
     std::vector<std::string> paths;
-    for (const RecipeImage& picture : m_pictures) {
+    for (const RecipeImage& picture : Pictures()) {
         if (picture.Shown()) {
             paths.push_back(picture.Path());
         }
@@ -45,7 +67,7 @@ std::vector<std::string> CRecipeObj::ShownPicturePaths() const {
 
 std::vector<std::pair<std::string, bool>> CRecipeObj::PictureList() const {
     std::vector<std::pair<std::string, bool>> list;
-    for (const RecipeImage& picture : m_pictures) {
+    for (const RecipeImage& picture : Pictures()) {
         list.emplace_back(picture.Path(), picture.Shown());
     }
     return list;
@@ -53,19 +75,20 @@ std::vector<std::pair<std::string, bool>> CRecipeObj::PictureList() const {
 
 void CRecipeObj::SetPictures(const std::vector<std::string>& paths, const std::vector<bool>& shown) {
     std::vector<RecipeImage> kept;
+    std::vector<RecipeImage> old = TakePictures();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const bool isShown = i < shown.size() && shown[i];
-        const auto existing = std::find_if(m_pictures.begin(), m_pictures.end(),
+        const auto existing = std::find_if(old.begin(), old.end(),
                                            [&](const RecipeImage& picture) { return picture.Path() == paths[i]; });
-        if (existing != m_pictures.end()) {
+        if (existing != old.end()) {
             existing->SetShown(isShown);
             kept.push_back(std::move(*existing));
-            m_pictures.erase(existing);
+            old.erase(existing);
         } else {
             kept.emplace_back(paths[i], isShown);
         }
     }
-    m_pictures = std::move(kept);
+    ReplacePictures(std::move(kept));
 }
 
 void CRecipeObj::LinkPartner(CRecipeObj& partner) {
@@ -114,8 +137,8 @@ void CRecipeObj::StoreShared(ArchiveWriter& archive) const {
     archive.WriteString(m_title);
     archive.WriteString(m_text);
     archive.WriteInt(m_icon);
-    archive.WriteInt(static_cast<std::int32_t>(m_pictures.size()));
-    for (const RecipeImage& picture : m_pictures) {
+    archive.WriteInt(static_cast<std::int32_t>(Pictures().size()));
+    for (const RecipeImage& picture : Pictures()) {
         picture.Store(archive);
     }
     archive.WriteInt(static_cast<std::int32_t>(m_id));
@@ -158,7 +181,7 @@ void CRecipeObj::LoadPictures(ArchiveReader& archive, int schema) {
     const std::filesystem::path folder = RecipeImage::TemporaryFolder();
     for (std::int32_t i = 0; i < count; ++i) {
         if (auto picture = RecipeImage::Load(archive, folder)) {
-            m_pictures.push_back(std::move(*picture));
+            HeldPictures().push_back(std::move(*picture));
         }
     }
 }
@@ -176,6 +199,6 @@ void CRecipeObj::LoadPictureFiles(ArchiveReader& archive) {
         shown.push_back(archive.ReadInt() != 0);
     }
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        m_pictures.emplace_back(paths[i], i >= shown.size() || shown[i]);
+        HeldPictures().emplace_back(paths[i], i >= shown.size() || shown[i]);
     }
 }

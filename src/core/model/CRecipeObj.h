@@ -7,6 +7,7 @@
 #include "core/model/RecipeImage.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,16 +60,16 @@ public:
     bool Merged() const { return m_merged; }
     CRecipeObj* MergePartner() const { return m_mergePartner; }
 
-    const std::vector<RecipeImage>& Pictures() const { return m_pictures; }
-    void AddPicture(RecipeImage picture) { m_pictures.push_back(std::move(picture)); }
+    const std::vector<RecipeImage>& Pictures() const;
+    void AddPicture(RecipeImage picture) { HeldPictures().push_back(std::move(picture)); }
     std::vector<std::string> ShownPicturePaths() const;
     std::vector<std::pair<std::string, bool>> PictureList() const;
     // Keeps the entries of paths still listed (with their new flag), drops
     // the others and appends new paths as files of the user's own.
     void SetPictures(const std::vector<std::string>& paths, const std::vector<bool>& shown);
     // Moves the picture entries, with their files, from one node to another.
-    std::vector<RecipeImage> TakePictures() { return std::exchange(m_pictures, {}); }
-    void ReplacePictures(std::vector<RecipeImage> pictures) { m_pictures = std::move(pictures); }
+    std::vector<RecipeImage> TakePictures();
+    void ReplacePictures(std::vector<RecipeImage> pictures);
 
 protected:
     void SetTouching(std::string& field, const std::string& value);
@@ -80,6 +81,7 @@ protected:
     void MergeText(std::string& own, const std::string& partner);
 
 private:
+    std::vector<RecipeImage>& HeldPictures();
     void LoadPictures(ArchiveReader& archive, int schema);
     void LoadPictureFiles(ArchiveReader& archive);
 
@@ -91,5 +93,6 @@ private:
     std::uint32_t m_id = 0;
     std::string m_title;
     std::string m_text;
-    std::vector<RecipeImage> m_pictures;
+    // Few recipes have pictures; a large book keeps no room for them.
+    std::unique_ptr<std::vector<RecipeImage>> m_pictures;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,17 @@ public:
         std::string equationName;
     };
 
-    bool Empty() const { return m_entries.empty(); }
-    const std::vector<Entry>& Entries() const { return m_entries; }
-    std::int32_t ErrorBits() const { return m_errorBits; }
-    void SetErrorBits(std::int32_t bits) { m_errorBits = bits; }
+    NutrientCache() = default;
+    NutrientCache(const NutrientCache& other) { *this = other; }
+    NutrientCache& operator=(const NutrientCache& other);
+    NutrientCache(NutrientCache&&) noexcept = default;
+    NutrientCache& operator=(NutrientCache&&) noexcept = default;
+    ~NutrientCache() = default;
+
+    bool Empty() const { return m_values == nullptr || m_values->entries.empty(); }
+    const std::vector<Entry>& Entries() const;
+    std::int32_t ErrorBits() const { return m_values != nullptr ? m_values->errorBits : 0; }
+    void SetErrorBits(std::int32_t bits);
     // Replaces the entry of the same key.
     void Set(Entry entry);
     void Clear();
@@ -33,6 +41,13 @@ public:
     static constexpr std::int16_t kFirstEquation = 100;
 
 private:
-    std::int32_t m_errorBits = 0;
-    std::vector<Entry> m_entries;
+    struct Values {
+        std::int32_t errorBits = 0;
+        std::vector<Entry> entries;
+    };
+
+    Values& Held();
+
+    // Most recipes of a large book keep no values: no room for them then.
+    std::unique_ptr<Values> m_values;
 };

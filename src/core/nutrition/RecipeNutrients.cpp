@@ -22,8 +22,8 @@ bool RecipeNutrients::Available(CRecipe& recipe, Database& database) {
     const NutrientEquation equations(database);
     NutrientTotals totals;
     for (const auto& line : recipe.Ingredients()) {
-        if (line->Link() != 0 && !line->Description().empty()) {
-            totals.AddIngredient(equations, line->Amount(), line->Unit(), line->Link());
+        if (line.Link() != 0 && !line.Description().empty()) {
+            totals.AddIngredient(equations, line.Amount(), line.Unit(), line.Link());
         }
     }
     cache = totals.ToCache(database);

@@ -267,7 +267,7 @@ void CPageRenderer::RenderRecipe(const CRecipe& recipe, CHCell& cell, const Page
 void CPageRenderer::AddIngredientRows(const CRecipe& recipe, CHTable& table, const PageOptions& options) const {
     for (const auto& ingredient : recipe.Ingredients()) {
         const double factor = options.ShownFactor();
-        const IngredientParts shown = IngredientDisplay::ShownScaled(*ingredient, m_units, factor);
+        const IngredientParts shown = IngredientDisplay::ShownScaled(ingredient, m_units, factor);
         CHCell& amount = AddIngredientCell(table, "I1", HtmlText::Escape(shown.amount) + "&nbsp;", options);
         amount.m_attrs.SetWidth(60, CHUnit::Pixels);
         amount.m_attrs.m_hAlign = CHPos::Right;

@@ -40,7 +40,7 @@ void HtmlSectionWriter::Write(const CRecipeObj& object, std::string& out, bool n
 void HtmlSectionWriter::WriteIngredients(const CRecipe& recipe, std::string& out) const {
     out += "<ul>\n<table BORDER=0 CELLSPACING=3 >\n";
     for (const auto& ingredient : recipe.Ingredients()) {
-        const IngredientParts shown = IngredientDisplay::Shown(*ingredient, m_units);
+        const IngredientParts shown = IngredientDisplay::Shown(ingredient, m_units);
         out += "<tr VALIGN=TOP>\n  <td ALIGN=RIGHT WIDTH=\"60\">";
         out += HtmlText::Escape(shown.amount);
         out += "</td>\n  <td WIDTH=\"60\">";

@@ -69,8 +69,9 @@ const CUnit* NaturalUnit(double amount, const CUnit& unit, const UnitTables& uni
 
 namespace IngredientDisplay {
 
-IngredientParts Shown(const CIngredient& ingredient, const UnitTables* units) {
-    IngredientParts shown{ingredient.Amount(), ingredient.Unit(), ingredient.Description()};
+IngredientParts Shown(const IngredientView& ingredient, const UnitTables* units) {
+    IngredientParts shown{std::string(ingredient.Amount()), std::string(ingredient.Unit()),
+                          std::string(ingredient.Description())};
     const CUnit* unit = units != nullptr ? units->FindUnit(ingredient.Unit()) : nullptr;
     if (unit == nullptr) {
         return shown;
@@ -85,7 +86,7 @@ IngredientParts Shown(const CIngredient& ingredient, const UnitTables* units) {
     return shown;
 }
 
-IngredientParts ShownScaled(const CIngredient& ingredient, const UnitTables* units, double factor) {
+IngredientParts ShownScaled(const IngredientView& ingredient, const UnitTables* units, double factor) {
     IngredientParts shown = Shown(ingredient, units);
     if (factor == 1.0 || !HasQuantity(shown.amount)) {
         return shown;

@@ -3,7 +3,7 @@
 
 #include "core/quantities/IngredientParts.h"
 
-class CIngredient;
+class IngredientView;
 class UnitTables;
 
 // The amount and unit a page or an export shows for an ingredient: the unit
@@ -12,13 +12,13 @@ class UnitTables;
 namespace IngredientDisplay {
 
 // Without unit tables the stored texts are shown as they are.
-IngredientParts Shown(const CIngredient& ingredient, const UnitTables* units);
+IngredientParts Shown(const IngredientView& ingredient, const UnitTables* units);
 
 // As Shown, with the amount multiplied by factor (the portion control). An
 // amount that reads badly in its kitchen measure after scaling (2/3 T, 0.1 C)
 // moves to the measure of teaspoons, tablespoons and cups, or ounces and
 // pounds, where it reads naturally (2 t); a unit the user converts to a
 // target of their own stays theirs.
-IngredientParts ShownScaled(const CIngredient& ingredient, const UnitTables* units, double factor);
+IngredientParts ShownScaled(const IngredientView& ingredient, const UnitTables* units, double factor);
 
 } // namespace IngredientDisplay

@@ -57,7 +57,7 @@ std::string RichTextPage::IngredientLines(const CRecipe& recipe, double factor) 
     std::string lines;
     const int width = m_format == kPaddedForm ? 8 : 0;
     for (const auto& ingredient : recipe.Ingredients()) {
-        lines += IngredientLine(IngredientDisplay::ShownScaled(*ingredient, m_units, factor), width, m_format, 0);
+        lines += IngredientLine(IngredientDisplay::ShownScaled(ingredient, m_units, factor), width, m_format, 0);
     }
     return lines;
 }

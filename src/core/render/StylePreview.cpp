@@ -46,9 +46,9 @@ std::unique_ptr<CRecipe> SampleRecipe() {
     recipe->SetTitle("Banana Bread");
     recipe->SetText(
         "Mix the dry ingredients. Stir in the bananas and butter, pour into a loaf pan and bake for an hour.");
-    recipe->AppendIngredient(std::make_unique<CIngredient>("2", "C", "flour"));
-    recipe->AppendIngredient(std::make_unique<CIngredient>("1/2", "C", "butter, melted"));
-    recipe->AppendIngredient(std::make_unique<CIngredient>("3", "", "ripe bananas"));
+    recipe->AppendIngredient(IngredientView("2", "C", "flour"));
+    recipe->AppendIngredient(IngredientView("1/2", "C", "butter, melted"));
+    recipe->AppendIngredient(IngredientView("3", "", "ripe bananas"));
     recipe->SetServings(8);
     return recipe;
 }

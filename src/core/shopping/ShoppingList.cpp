@@ -159,19 +159,19 @@ void ShoppingList::AddMergingRow(const ShoppingRow& row) {
 void ShoppingList::AddRecipe(const CRecipe& recipe, double factor) {
     for (const auto& ingredient : recipe.Ingredients()) {
         // The name key keeps the space before " -- "; the row's item does not.
-        const std::string_view name = TrimSpace(ingredient->NameKey());
-        if (name.empty() || AddIngredientToRows(*ingredient, name, factor)) {
+        const std::string_view name = TrimSpace(ingredient.NameKey());
+        if (name.empty() || AddIngredientToRows(ingredient, name, factor)) {
             continue;
         }
-        AppendIngredient(*ingredient, std::string(name), factor);
+        AppendIngredient(ingredient, std::string(name), factor);
     }
     Changed();
 }
 
 // The rows of the same name are found ignoring case, but the amounts add
 // only when the names are equal exactly and the units are of one family.
-bool ShoppingList::AddIngredientToRows(const CIngredient& ingredient, std::string_view name, double factor) {
-    const CIngredient incoming(ingredient.Amount(), ingredient.Unit(), std::string(name));
+bool ShoppingList::AddIngredientToRows(const IngredientView& ingredient, std::string_view name, double factor) {
+    const IngredientView incoming(ingredient.Amount(), ingredient.Unit(), name);
     for (const std::size_t row : RowsNamed(name)) {
         ShoppingRow& target = m_rows[row];
         const ShoppingAmount::Parts parts = ShoppingAmount::Split(target.Cell(ShoppingRow::Amount));
@@ -184,7 +184,7 @@ bool ShoppingList::AddIngredientToRows(const CIngredient& ingredient, std::strin
     return false;
 }
 
-void ShoppingList::AppendIngredient(const CIngredient& ingredient, std::string name, double factor) {
+void ShoppingList::AppendIngredient(const IngredientView& ingredient, std::string name, double factor) {
     CIngredient scaled(ingredient);
     scaled.Scale(factor, factor, m_rules);
     ShoppingRow row;

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-class CIngredient;
+class IngredientView;
 class CInvItem;
 class CRecipe;
 class CSBMenu;
@@ -103,8 +103,8 @@ public:
 private:
     void Changed();
     void AppendIndexed(ShoppingRow row);
-    bool AddIngredientToRows(const CIngredient& ingredient, std::string_view name, double factor);
-    void AppendIngredient(const CIngredient& ingredient, std::string name, double factor);
+    bool AddIngredientToRows(const IngredientView& ingredient, std::string_view name, double factor);
+    void AppendIngredient(const IngredientView& ingredient, std::string name, double factor);
     void IndexRow(std::size_t row) const;
     const std::vector<std::size_t>& RowsNamed(std::string_view item) const;
     std::optional<std::size_t> FindInventoryRow(std::string_view name) const;

@@ -324,8 +324,7 @@ StructuredRecipeReader::MakeRecipe(const JsonValue& data, std::string_view pageA
     std::vector<IngredientParts> parts;
     ParseIngredientText(Joined(Lines(ingredients), "\n"), units, parts);
     for (auto& line : parts) {
-        recipe.AppendIngredient(
-            std::make_unique<CIngredient>(std::move(line.amount), std::move(line.unit), std::move(line.description)));
+        recipe.AppendIngredient(IngredientView(line.amount, line.unit, line.description));
     }
     std::vector<std::string> paragraphs;
     AddInstructions(data["recipeInstructions"], paragraphs, 0);

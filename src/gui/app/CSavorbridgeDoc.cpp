@@ -541,16 +541,19 @@ void CSavorbridgeDoc::LinkIngredients(const std::vector<CIngredient*>& ingredien
 // dialog changed is between the two lists of links.
 void CSavorbridgeDoc::LinkRecipeIngredients(CRecipe& recipe) {
     WorkspaceUndo::Edit edit = WorkspaceUndo::BeginEdit(recipe, UndoCommand::Describe("Link Ingredients of", recipe));
+    // The dialog links lines of their own; the recipe takes the links that changed.
+    std::vector<CIngredient> lines(recipe.Ingredients().begin(), recipe.Ingredients().end());
     std::vector<CIngredient*> ingredients;
-    std::vector<std::int32_t> before;
-    for (const auto& ingredient : recipe.Ingredients()) {
-        ingredients.push_back(ingredient.get());
-        before.push_back(ingredient->Link());
+    for (CIngredient& line : lines) {
+        ingredients.push_back(&line);
     }
     LinkIngredients(ingredients, 0);
     bool changed = false;
-    for (std::size_t i = 0; i < ingredients.size(); ++i) {
-        changed = changed || ingredients[i]->Link() != before[i];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].Link() != recipe.Ingredients()[i].Link()) {
+            recipe.SetIngredientLink(i, lines[i].Link());
+            changed = true;
+        }
     }
     // The label is made afresh whatever happened: the user may have changed a food's values.
     recipe.Nutrients().Clear();

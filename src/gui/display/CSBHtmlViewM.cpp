@@ -184,14 +184,16 @@ bool CSBHtmlViewM::RunEditor(const PageLinkTarget& link, CRecipeObj& object) {
 bool CSBHtmlViewM::EditIngredient(const PageLinkTarget& link, CRecipeObj& object, const QRect& rect) {
     auto* recipe = dynamic_cast<CRecipe*>(&object);
     // A stale page may name a line that no longer exists.
-    CIngredient* line = recipe != nullptr ? link.FindIngredient(*recipe) : nullptr;
-    if (line == nullptr) {
+    const std::optional<std::size_t> position = recipe != nullptr ? link.FindIngredient(*recipe) : std::nullopt;
+    if (!position) {
         return false;
     }
-    CMiniEditor editor(rect, *line, m_doc.Settings().TextStyle(kIngredientStyle), this);
+    CIngredient line(recipe->Ingredients()[*position]);
+    CMiniEditor editor(rect, line, m_doc.Settings().TextStyle(kIngredientStyle), this);
     if (editor.exec() != QDialog::Accepted) {
         return false;
     }
+    recipe->ReplaceIngredient(*position, line);
     // The line belongs to the recipe, whose counter tells handhelds it changed.
     recipe->Touch();
     return true;

@@ -79,19 +79,18 @@ int ChapterIndex(const CRecipeBook& book, const CRecipeChapter* chapter) {
 
 std::vector<CRecipeIngredPP::Line> LinesOf(const CRecipe& recipe) {
     std::vector<CRecipeIngredPP::Line> lines;
-    for (const auto& ingredient : recipe.Ingredients()) {
-        lines.push_back({{ingredient->Amount(), ingredient->Unit(), ingredient->Description()}, ingredient->Link()});
+    for (const IngredientView ingredient : recipe.Ingredients()) {
+        lines.push_back(
+            {{std::string(ingredient.Amount()), std::string(ingredient.Unit()), std::string(ingredient.Description())},
+             ingredient.Link()});
     }
     return lines;
 }
 
 void ReplaceIngredients(CRecipe& recipe, const std::vector<CRecipeIngredPP::Line>& lines) {
-    while (!recipe.Ingredients().empty()) {
-        recipe.RemoveIngredient(recipe.Ingredients().size() - 1);
-    }
+    recipe.ClearIngredients();
     for (const auto& line : lines) {
-        recipe.AppendIngredient(
-            std::make_unique<CIngredient>(line.parts.amount, line.parts.unit, line.parts.description, line.link));
+        recipe.AppendIngredient(IngredientView(line.parts.amount, line.parts.unit, line.parts.description, line.link));
     }
 }
 

@@ -251,7 +251,7 @@ TEST_F(WorkspaceEditingTest, PastedRecipeKeepsItsTextButNotHowItIsKept) {
     EXPECT_EQ(copy->Title(), "Stock");
     EXPECT_EQ(copy->Text(), "Simmer for hours.");
     ASSERT_EQ(copy->Ingredients().size(), 1U);
-    EXPECT_EQ(copy->Ingredients()[0]->Description(), "bones");
+    EXPECT_EQ(copy->Ingredients()[0].Description(), "bones");
     EXPECT_EQ(copy->Servings(), 0);
     EXPECT_EQ(copy->Icon(), -1);
     EXPECT_FALSE(copy->Favourite());

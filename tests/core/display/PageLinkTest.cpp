@@ -207,24 +207,25 @@ TEST_F(PageLinkTest, ReadsTheReferenceAsHexadecimal) {
 // The line number comes from the page, so it may be stale, negative or far
 // beyond any recipe; wrapping it into range would edit the wrong line.
 TEST_F(PageLinkTest, FindsOnlyIngredientLinesTheRecipeHas) {
-    CIngredient& first = m_recipe->AppendIngredient(std::make_unique<CIngredient>("1", "C", "flour"));
-    CIngredient& second = m_recipe->AppendIngredient(std::make_unique<CIngredient>("2", "T", "butter"));
+    m_recipe->AppendIngredient(CIngredient("1", "C", "flour"));
+    m_recipe->AppendIngredient(CIngredient("2", "T", "butter"));
+    const std::optional<std::size_t> none;
     const struct {
         const char* link;
-        const CIngredient* expected;
+        std::optional<std::size_t> expected;
     } cases[] = {
-        {"#modify_SBIng0(5,6,100,30)", &first},
-        {"#modify_SBIng1(5,6,100,30)", &second},
+        {"#modify_SBIng0(5,6,100,30)", 0},
+        {"#modify_SBIng1(5,6,100,30)", 1},
         // A missing number reads as the first line.
-        {"#modify_SBIng(5,6,100,30)", &first},
-        {"#modify_SBIng2(5,6,100,30)", nullptr},
-        {"#modify_SBIng-1(5,6,100,30)", nullptr},
-        {"#modify_SBIng4294967296(5,6,100,30)", nullptr},
-        {"#modify_SBIng18446744073709551616(5,6,100,30)", nullptr},
-        {"#modify_SBIng99999999999999999999999999(5,6,100,30)", nullptr},
-        {"#modify_SBIng1", nullptr},
-        {"#modify_SBTitle(5,6,100,30)", nullptr},
-        {"#VIEW#Rec0000000a_00000001", nullptr},
+        {"#modify_SBIng(5,6,100,30)", 0},
+        {"#modify_SBIng2(5,6,100,30)", none},
+        {"#modify_SBIng-1(5,6,100,30)", none},
+        {"#modify_SBIng4294967296(5,6,100,30)", none},
+        {"#modify_SBIng18446744073709551616(5,6,100,30)", none},
+        {"#modify_SBIng99999999999999999999999999(5,6,100,30)", none},
+        {"#modify_SBIng1", none},
+        {"#modify_SBTitle(5,6,100,30)", none},
+        {"#VIEW#Rec0000000a_00000001", none},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PageLink::Parse(c.link).FindIngredient(*m_recipe), c.expected) << c.link;

@@ -24,8 +24,8 @@ protected:
         m_recipe->SetTitle("Chili");
         m_recipe->SetText("Simmer an hour.");
         m_recipe->SetComments("Better the next day.\r\nFreezes well.");
-        m_recipe->AppendIngredient(std::make_unique<CIngredient>("2", "C", "kidney beans", 0));
-        m_recipe->AppendIngredient(std::make_unique<CIngredient>("1", "lb", "ground beef", 0));
+        m_recipe->AppendIngredient(CIngredient("2", "C", "kidney beans", 0));
+        m_recipe->AppendIngredient(CIngredient("1", "lb", "ground beef", 0));
         auto menu = std::make_unique<CSBMenu>();
         menu->SetId(1);
         menu->SetMeal("Dinner");

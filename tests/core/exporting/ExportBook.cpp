@@ -8,7 +8,7 @@ namespace {
 
 CRecipe& AddIngredients(CRecipe& recipe, const std::vector<std::vector<std::string>>& lines) {
     for (const auto& line : lines) {
-        recipe.AppendIngredient(std::make_unique<CIngredient>(line[0], line[1], line[2]));
+        recipe.AppendIngredient(CIngredient(line[0], line[1], line[2]));
     }
     return recipe;
 }

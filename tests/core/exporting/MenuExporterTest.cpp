@@ -31,8 +31,8 @@ protected:
         soup->SetTitle("Barley Soup");
         soup->SetServings(4);
         soup->SetText("Simmer slowly.");
-        soup->AppendIngredient(std::make_unique<CIngredient>("1", "C", "pearl barley", 0));
-        soup->AppendIngredient(std::make_unique<CIngredient>("2", "qt", "stock", 0));
+        soup->AppendIngredient(CIngredient("1", "C", "pearl barley", 0));
+        soup->AppendIngredient(CIngredient("2", "qt", "stock", 0));
         CRecipe& added = m_book->AddRecipe(std::move(soup));
 
         auto mondays = std::make_unique<CSBMenu>();

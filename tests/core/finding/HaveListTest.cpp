@@ -55,7 +55,7 @@ TEST(HaveList, DecidesWhichLinesMustBeOnHand) {
     for (const auto& c : cases) {
         CRecipe recipe;
         for (const auto& line : c.lines) {
-            recipe.AppendIngredient(std::make_unique<CIngredient>("1", "", line));
+            recipe.AppendIngredient(CIngredient("1", "", line));
         }
         HaveList have = c.staples ? HaveList::WithStaples() : HaveList();
         have.AddTyped(c.typed);

@@ -21,7 +21,7 @@ std::unique_ptr<CRecipe> MakeRecipe(const std::string& title, const std::string&
     recipe->SetTitle(title);
     recipe->SetText(text);
     for (const auto& name : ingredients) {
-        recipe->AppendIngredient(std::make_unique<CIngredient>("1", "cup", name));
+        recipe->AppendIngredient(CIngredient("1", "cup", name));
     }
     return recipe;
 }
@@ -133,7 +133,7 @@ TEST_F(TwoKitchens, IndexFollowsAddedRenamedEditedAndDeletedRecipes) {
     book.SetModified(true);
     EXPECT_EQ(Found("pilaf", WordMatch::Any, Method::Indexed), (std::vector<std::string>{"Barley Pilaf"}));
 
-    book.Recipes()[0]->AppendIngredient(std::make_unique<CIngredient>("1", "t", "saffron"));
+    book.Recipes()[0]->AppendIngredient(CIngredient("1", "t", "saffron"));
     book.SetModified(true);
     EXPECT_EQ(Found("saffron", WordMatch::Any, Method::Indexed), (std::vector<std::string>{"Wild Rice Risotto"}));
 
@@ -183,7 +183,7 @@ TEST_F(TwoKitchens, WhatCanIMakeFollowsEditedIngredients) {
     HaveList have;
     have.AddTyped("rice");
     ASSERT_EQ(Titles(finder.WhatCanIMake(have)), (std::vector<std::string>{"Plain Rice"}));
-    books[1]->Recipes()[0]->AppendIngredient(std::make_unique<CIngredient>("1", "", "saffron"));
+    books[1]->Recipes()[0]->AppendIngredient(CIngredient("1", "", "saffron"));
     books[1]->SetModified(true);
     EXPECT_TRUE(finder.WhatCanIMake(have).empty());
 }
@@ -207,8 +207,8 @@ RecipeFinder::Books GeneratedBooks(std::size_t count) {
         recipe->SetTitle(pick() + " " + pick());
         recipe->SetText(pick() + " " + pick() + " " + pick() + " " + pick());
         recipe->SetKeywords(pick());
-        recipe->AppendIngredient(std::make_unique<CIngredient>("1", "", pick() + " -- " + pick()));
-        recipe->AppendIngredient(std::make_unique<CIngredient>("2", "", pick()));
+        recipe->AppendIngredient(CIngredient("1", "", pick() + " -- " + pick()));
+        recipe->AppendIngredient(CIngredient("2", "", pick()));
         if (i % 3 == 0) {
             book->AddRecipe(std::move(recipe));
         } else {

@@ -12,7 +12,7 @@ CRecipe& AddRecipe(CRecipeBook& book, const std::string& title, const std::vecto
     auto recipe = std::make_unique<CRecipe>();
     recipe->SetTitle(title);
     for (const std::string& description : ingredients) {
-        recipe->AppendIngredient(std::make_unique<CIngredient>("1", "", description));
+        recipe->AppendIngredient(CIngredient("1", "", description));
     }
     return book.AddRecipe(std::move(recipe));
 }

@@ -30,8 +30,8 @@ std::unique_ptr<CRecipeBook> SampleBook() {
     chapter->SetTitle("Pies");
     CRecipeChapter& pies = book->AddChapter(std::move(chapter));
     CRecipe& apple = pies.AddRecipe(MakeRecipe(2, "Apple Pie", "Peel the apples.\r\nBake 40 minutes."));
-    apple.AppendIngredient(std::make_unique<CIngredient>("1-1/2", "C", "flour"));
-    apple.AppendIngredient(std::make_unique<CIngredient>("½", "", "lemon, juice of"));
+    apple.AppendIngredient(CIngredient("1-1/2", "C", "flour"));
+    apple.AppendIngredient(CIngredient("½", "", "lemon, juice of"));
     apple.SetFavourite(true, true);
     pies.AddRecipe(MakeRecipe(4, "Crème brûlée", ""));
     book->SetIdAssignment(true);
@@ -93,8 +93,8 @@ TEST(HandheldBookTest, ReadsBackIdsCountersFavouritesAndIngredientLines) {
     EXPECT_EQ(apple->Chapter(), read->FindChapter(1));
     EXPECT_EQ(apple->Text(), "Peel the apples.\r\nBake 40 minutes.");
     ASSERT_EQ(apple->Ingredients().size(), 2U);
-    EXPECT_EQ(apple->Ingredients()[1]->Amount(), "½");
-    EXPECT_EQ(apple->Ingredients()[1]->Description(), "lemon, juice of");
+    EXPECT_EQ(apple->Ingredients()[1].Amount(), "½");
+    EXPECT_EQ(apple->Ingredients()[1].Description(), "lemon, juice of");
     EXPECT_EQ(read->FindRecipe(4)->Title(), "Crème brûlée");
     EXPECT_EQ(read->Recipes().size(), 1U);
 }
@@ -125,9 +125,9 @@ TEST(HandheldBookTest, RaisesTheTruncationFlagForEveryKindOfCut) {
     const Case cases[] = {
         {"title of 50 characters", [](CRecipe& r) { r.SetTitle(std::string(50, 't')); }},
         {"ingredients past 800 bytes",
-         [](CRecipe& r) { r.AppendIngredient(std::make_unique<CIngredient>("1", "C", std::string(800, 'd'))); }},
+         [](CRecipe& r) { r.AppendIngredient(CIngredient("1", "C", std::string(800, 'd'))); }},
         {"a separator inside a description",
-         [](CRecipe& r) { r.AppendIngredient(std::make_unique<CIngredient>("5", "\u00B5g", "salt")); }},
+         [](CRecipe& r) { r.AppendIngredient(CIngredient("5", "\u00B5g", "salt")); }},
         {"a character the handheld lacks", [](CRecipe& r) { r.SetTitle("Pho \u1EDF"); }},
     };
     for (const Case& c : cases) {
@@ -155,8 +155,8 @@ TEST(HandheldBookTest, SplitsIngredientTextTypedOnTheHandheld) {
     const auto read = HandheldBookReader::FromDatabase(database, units, "b.pdb");
     const CRecipe& cake = *read->FindRecipe(3);
     ASSERT_EQ(cake.Ingredients().size(), 2U);
-    EXPECT_EQ(cake.Ingredients()[0]->Amount(), "2");
-    EXPECT_EQ(cake.Ingredients()[0]->Description(), "sugar");
+    EXPECT_EQ(cake.Ingredients()[0].Amount(), "2");
+    EXPECT_EQ(cake.Ingredients()[0].Description(), "sugar");
 }
 
 TEST(HandheldBookTest, RefusesOtherDatabasesAndOldVersions) {

@@ -49,7 +49,7 @@ struct SweetsBook {
         m_book.SetTitle("Sweets");
         cakes = &AddChapter(m_book, "Cakes");
         carrot = &AddRecipe(*cakes, "Carrot Cake");
-        carrot->AppendIngredient(std::make_unique<CIngredient>("2", "cups", "carrots, grated", 11124));
+        carrot->AppendIngredient(CIngredient("2", "cups", "carrots, grated", 11124));
         carrot->SetServings(12);
         carrot->AddPicture(RecipeImage(m_dir.Write("cake.jpg", "\xff\xd8 a picture").string(), true));
         sponge = &AddRecipe(*cakes, "Sponge");
@@ -112,7 +112,7 @@ TEST(NodeCommands, EveryKindOfChangeIsUndoneAndRedoneExactly) {
              NodeContentCommand::Content before = NodeContentCommand::Capture(*t.carrot);
              t.carrot->SetTitle("Carrot Loaf");
              t.carrot->RemoveIngredient(0);
-             t.carrot->AppendIngredient(std::make_unique<CIngredient>("1", "", "egg"));
+             t.carrot->AppendIngredient(CIngredient("1", "", "egg"));
              t.carrot->SetPictures({}, {});
              t.carrot->SetFavourite(false, false);
              return std::make_unique<NodeContentCommand>("Change", *t.carrot, std::move(before));
@@ -172,7 +172,7 @@ TEST(NodeCommands, UndoingADeletionBringsBackThePictureFileAndTellsTheWorkspace)
     ASSERT_NE(restored, nullptr);
     ASSERT_EQ(restored->Pictures().size(), 1U);
     EXPECT_TRUE(std::filesystem::exists(restored->Pictures()[0].Path()));
-    EXPECT_EQ(restored->Ingredients().at(0)->Link(), 11124);
+    EXPECT_EQ(restored->Ingredients()[0].Link(), 11124);
     EXPECT_EQ(t.m_editor.inserted, std::vector<std::string>{"Cakes"});
     step->Redo(t.m_editor);
     EXPECT_EQ(t.m_editor.leaving, std::vector<std::string>{"Cakes"});

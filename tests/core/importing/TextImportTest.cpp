@@ -224,7 +224,7 @@ TEST_F(TextImportTest, MergedRecipeTakesInTheImportedLines) {
     const CRecipe& tea = *book.Recipes().front();
     std::vector<std::string> lines;
     for (const auto& line : tea.Ingredients()) {
-        lines.push_back(line->Description());
+        lines.emplace_back(line.Description());
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"leaves", CRecipeObj::kMergedMark, "mint"}));
     EXPECT_EQ(m_resolver.asked, (std::vector<std::string>{"Tea / Tea"}));
@@ -323,7 +323,7 @@ TEST_F(TextImportTest, SingleRecipeTxrFileGoesToTheTargetBook) {
                                                         "juice\n-\nStir.\n"));
     ASSERT_TRUE(report);
     ASSERT_EQ(Titles(book), (std::vector<std::string>{"Lemonade"}));
-    EXPECT_EQ(book.Recipes().front()->Ingredients().front()->Amount(), "1");
+    EXPECT_EQ(book.Recipes().front()->Ingredients().front().Amount(), "1");
 }
 
 // Stopping leaves every recipe either wholly in the book or not at all.

@@ -17,10 +17,10 @@ std::unique_ptr<CRecipe> Pancakes() {
     recipe->SetTitle("Buttermilk Pancakes");
     recipe->SetKeywords("Breakfast; Main Dish");
     recipe->SetServings(4);
-    recipe->AppendIngredient(std::make_unique<CIngredient>("2", "C", "flour"));
-    recipe->AppendIngredient(std::make_unique<CIngredient>("1-1/2", "T", "sugar"));
-    recipe->AppendIngredient(std::make_unique<CIngredient>("\xC2\xBD", "t", "salt"));
-    recipe->AppendIngredient(std::make_unique<CIngredient>("2", "", "eggs"));
+    recipe->AppendIngredient(CIngredient("2", "C", "flour"));
+    recipe->AppendIngredient(CIngredient("1-1/2", "T", "sugar"));
+    recipe->AppendIngredient(CIngredient("\xC2\xBD", "t", "salt"));
+    recipe->AppendIngredient(CIngredient("2", "", "eggs"));
     recipe->SetText("Whisk the dry ingredients together and stir in the buttermilk, eggs and melted butter until "
                     "just combined; a few lumps are fine.\r\nCook on a hot griddle.");
     return recipe;
@@ -86,11 +86,11 @@ TEST(ExchangeWriters, RecipesReadBackAsTheyWereWritten) {
         EXPECT_EQ(read.Servings(), 4) << name;
         EXPECT_EQ(read.Keywords(), "Breakfast; Main Dish") << name;
         ASSERT_EQ(read.Ingredients().size(), 4U) << name << "\n" << text;
-        EXPECT_EQ(read.Ingredients()[1]->Description(), "sugar") << name;
-        const std::string& unit = read.Ingredients()[1]->Unit();
+        EXPECT_EQ(read.Ingredients()[1].Description(), "sugar") << name;
+        const std::string_view unit = read.Ingredients()[1].Unit();
         const CUnit* tablespoon = units.FindUnit(unit) != nullptr ? units.FindUnit(unit) : units.FindWord(unit);
         EXPECT_EQ(tablespoon, units.FindUnit("T")) << name << ": '" << unit << "'";
-        EXPECT_EQ(read.Ingredients()[3]->Description(), "eggs") << name;
+        EXPECT_EQ(read.Ingredients()[3].Description(), "eggs") << name;
         EXPECT_NE(read.Text().find("a few lumps are fine."), std::string::npos) << name << ": " << read.Text();
         EXPECT_NE(read.Text().find("Cook on a hot griddle."), std::string::npos) << name;
         EXPECT_EQ(book.Recipes().back()->Title(), "Second Batch") << name;

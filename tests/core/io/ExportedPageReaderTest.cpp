@@ -28,12 +28,12 @@ TEST(ExportedPageReader, ReadsTitleIngredientsInstructionsAndComments) {
     ASSERT_TRUE(ExportedPageReader::Read(recipe, page));
     EXPECT_EQ(recipe.Title(), "Tom & Jerry's Pie");
     ASSERT_EQ(recipe.Ingredients().size(), 2u);
-    EXPECT_EQ(recipe.Ingredients()[0]->Amount(), "1-1/2");
-    EXPECT_EQ(recipe.Ingredients()[0]->Unit(), "C");
-    EXPECT_EQ(recipe.Ingredients()[0]->Description(), "flour");
-    EXPECT_EQ(recipe.Ingredients()[1]->Amount(), "");
-    EXPECT_EQ(recipe.Ingredients()[1]->Unit(), "");
-    EXPECT_EQ(recipe.Ingredients()[1]->Description(), "salt <fine>");
+    EXPECT_EQ(recipe.Ingredients()[0].Amount(), "1-1/2");
+    EXPECT_EQ(recipe.Ingredients()[0].Unit(), "C");
+    EXPECT_EQ(recipe.Ingredients()[0].Description(), "flour");
+    EXPECT_EQ(recipe.Ingredients()[1].Amount(), "");
+    EXPECT_EQ(recipe.Ingredients()[1].Unit(), "");
+    EXPECT_EQ(recipe.Ingredients()[1].Description(), "salt <fine>");
     EXPECT_EQ(recipe.Text(), "Mix.\r\nBake at 350\xC2\xB0"
                              "F.");
     EXPECT_EQ(recipe.Comments(), "From Aunt Jo.\r\nFreezes well.");
@@ -57,7 +57,7 @@ TEST(ExportedPageReader, IngredientMarkersAfterTheInstructionsAreNotIngredients)
     const std::string page = Page(IngredientRow("2", "", "eggs"), "Beat.", "") + IngredientRow("9", "lb", "stray");
     ASSERT_TRUE(ExportedPageReader::Read(recipe, page));
     ASSERT_EQ(recipe.Ingredients().size(), 1u);
-    EXPECT_EQ(recipe.Ingredients()[0]->Description(), "eggs");
+    EXPECT_EQ(recipe.Ingredients()[0].Description(), "eggs");
 }
 
 // A page edited by hand can lose the font tag and text after a marker; the
@@ -68,9 +68,9 @@ TEST(ExportedPageReader, AValueEndsAtTheNextMarker) {
                              "<!--I-->\r\n<p><!--C--><font>Good.</font>";
     ASSERT_TRUE(ExportedPageReader::Read(recipe, page));
     ASSERT_EQ(recipe.Ingredients().size(), 1u);
-    EXPECT_EQ(recipe.Ingredients()[0]->Amount(), "");
-    EXPECT_EQ(recipe.Ingredients()[0]->Unit(), "C");
-    EXPECT_EQ(recipe.Ingredients()[0]->Description(), "flour");
+    EXPECT_EQ(recipe.Ingredients()[0].Amount(), "");
+    EXPECT_EQ(recipe.Ingredients()[0].Unit(), "C");
+    EXPECT_EQ(recipe.Ingredients()[0].Description(), "flour");
     EXPECT_EQ(recipe.Text(), "");
     EXPECT_EQ(recipe.Comments(), "Good.");
 }

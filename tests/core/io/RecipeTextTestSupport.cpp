@@ -29,7 +29,7 @@ std::vector<const CRecipe*> AllRecipes(const CRecipeBook& book) {
 std::vector<IngredientParts> IngredientsOf(const CRecipe& recipe) {
     std::vector<IngredientParts> parts;
     for (const auto& line : recipe.Ingredients()) {
-        parts.push_back({line->Amount(), line->Unit(), line->Description()});
+        parts.push_back({std::string(line.Amount()), std::string(line.Unit()), std::string(line.Description())});
     }
     return parts;
 }

@@ -17,7 +17,7 @@ std::unique_ptr<CRecipe> MakeRecipe(const std::string& title, const std::vector<
     auto recipe = std::make_unique<CRecipe>();
     recipe->SetTitle(title);
     for (const auto& line : lines) {
-        recipe->AppendIngredient(std::make_unique<CIngredient>(line.amount, line.unit, line.description));
+        recipe->AppendIngredient(CIngredient(line.amount, line.unit, line.description));
     }
     recipe->SetText(instructions);
     return recipe;

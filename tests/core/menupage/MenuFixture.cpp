@@ -16,7 +16,7 @@ CRecipe& AddRecipe(CRecipeBook& book, const std::string& title, int servings) {
 
 void AddLine(CRecipe& recipe, const std::string& amount, const std::string& unit, const std::string& description,
              int link = 0) {
-    recipe.AppendIngredient(std::make_unique<CIngredient>(amount, unit, description, link));
+    recipe.AppendIngredient(CIngredient(amount, unit, description, link));
 }
 
 CSBMeal::Item Simple(const std::string& text, int count, int foodLink = 0) {

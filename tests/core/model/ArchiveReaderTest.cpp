@@ -4,6 +4,7 @@
 #include "core/model/ArchiveWriter.h"
 #include "core/model/CIngredient.h"
 #include "core/model/CRecipe.h"
+#include "support/ArchiveNote.h"
 #include "support/ByteString.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +46,16 @@ TEST(ArchiveReader, RejectsDamagedStreamsWithTheMatchingError) {
         {"long object index never assigned", Bytes({0xFF, 0x7F, 0x00, 0x00, 0x01, 0x00}), ArchiveError::Kind::BadIndex},
         {"wrong class", Descriptor("CRecipe"), ArchiveError::Kind::BadClass},
         {"truncated descriptor", Bytes({0xFF, 0xFF, 0x90}), ArchiveError::Kind::EndOfFile},
-        {"truncated fields", Descriptor("CIngredient") + Bytes({1, '1', 3, 'c', 'u'}), ArchiveError::Kind::EndOfFile},
+        {"truncated fields", Descriptor("CNote") + Bytes({3, 'c', 'u'}), ArchiveError::Kind::EndOfFile},
     };
     for (const FailureCase& c : cases) {
         std::istringstream in(c.bytes);
         ArchiveReader reader(in);
+        reader.Register(ArchiveNote::s_class);
         reader.Register(CIngredient::s_class);
         reader.Register(CRecipe::s_class);
         try {
-            reader.ReadObject(&CIngredient::s_class);
+            reader.ReadObject(&ArchiveNote::s_class);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const ArchiveError& error) {
             EXPECT_EQ(error.GetKind(), c.kind) << c.what;
@@ -69,7 +71,7 @@ TEST(ArchiveReader, RefusesToReadOnAfterAnError) {
 }
 
 TEST(ArchiveReader, HandsOutTheStoredSchemaOnceForEachObject) {
-    struct Probe : CIngredient {
+    struct Probe : ArchiveNote {
         void Load(ArchiveReader& archive) override {
             first = archive.GetObjectSchema();
             second = archive.GetObjectSchema();
@@ -77,9 +79,9 @@ TEST(ArchiveReader, HandsOutTheStoredSchemaOnceForEachObject) {
         int first = 0;
         int second = 0;
     };
-    static const ArchiveClass probeClass("CIngredient", nullptr,
+    static const ArchiveClass probeClass("CNote", nullptr,
                                          [] { return std::unique_ptr<CObject>(std::make_unique<Probe>()); });
-    std::istringstream in(Bytes({0xFF, 0xFF, 0x2C, 0x01, 11, 0}) + "CIngredient" + Bytes({0x01, 0x80}));
+    std::istringstream in(Bytes({0xFF, 0xFF, 0x2C, 0x01, 5, 0}) + "CNote" + Bytes({0x01, 0x80}));
     ArchiveReader reader(in);
     reader.Register(probeClass);
     for (int i = 0; i < 2; ++i) {
@@ -116,8 +118,8 @@ TEST(ArchiveReader, ReadsPrimitivesLittleEndian) {
 }
 
 TEST(ArchiveReader, NeverHandsOutOneObjectToTwoOwners) {
-    CIngredient first("1", "", "salt");
-    CIngredient second("2", "", "pepper");
+    ArchiveNote first("salt");
+    ArchiveNote second("pepper");
     ArchiveWriter writer;
     writer.WriteObject(&first);
     writer.WriteObject(&first);
@@ -125,13 +127,51 @@ TEST(ArchiveReader, NeverHandsOutOneObjectToTwoOwners) {
     writer.WriteObject(&second);
     std::istringstream in(writer.Bytes());
     ArchiveReader reader(in);
-    reader.Register(CIngredient::s_class);
+    reader.Register(ArchiveNote::s_class);
 
-    const auto owned = reader.ReadNew<CIngredient>(CIngredient::s_class);
+    const auto owned = reader.ReadNew<ArchiveNote>(ArchiveNote::s_class);
     ASSERT_NE(owned, nullptr);
-    EXPECT_EQ(reader.ReadNew<CIngredient>(CIngredient::s_class), nullptr);
+    EXPECT_EQ(reader.ReadNew<ArchiveNote>(ArchiveNote::s_class), nullptr);
     // A new object where only references belong has no owner: it is kept
     // aside, and later references to it lead nowhere.
+    EXPECT_EQ(reader.ReadReference<ArchiveNote>(ArchiveNote::s_class), nullptr);
+    EXPECT_EQ(reader.ReadReference<ArchiveNote>(ArchiveNote::s_class), nullptr);
+}
+
+// Lines of a recipe are read into their recipe, not as objects, yet they
+// take their indices: objects after them must still be found by reference,
+// and a reference to a line leads to no object.
+TEST(ArchiveReader, CountsObjectsReadIntoTheirOwnerAndHandsNoneOfThemOut) {
+    ArchiveNote note("after the lines");
+    ArchiveWriter writer;
+    for (const char* line : {"salt", "pepper"}) {
+        writer.WriteFlatObject(CIngredient::s_class);
+        writer.WriteString(line);
+    }
+    writer.WriteObject(&note);
+    writer.WriteObject(&note);
+    writer.WriteWord(0x0002);
+    writer.WriteWord(0x0003);
+    writer.WriteWord(0x0002);
+    std::istringstream in(writer.Bytes());
+    ArchiveReader reader(in);
+    reader.Register(CIngredient::s_class);
+    reader.Register(ArchiveNote::s_class);
+
+    for (const char* line : {"salt", "pepper"}) {
+        ASSERT_TRUE(reader.ReadFlatObject(CIngredient::s_class));
+        EXPECT_EQ(reader.ReadString(), line);
+    }
+    const auto read = reader.ReadNew<ArchiveNote>(ArchiveNote::s_class);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(reader.ReadReference<ArchiveNote>(ArchiveNote::s_class), read.get());
     EXPECT_EQ(reader.ReadReference<CIngredient>(CIngredient::s_class), nullptr);
-    EXPECT_EQ(reader.ReadReference<CIngredient>(CIngredient::s_class), nullptr);
+    EXPECT_FALSE(reader.ReadFlatObject(CIngredient::s_class));
+    EXPECT_THROW(reader.ReadFlatObject(ArchiveNote::s_class), ArchiveError);
+
+    // Where an object of its own is read, a line is no object at all.
+    std::istringstream line(Descriptor("CIngredient"));
+    ArchiveReader lineReader(line);
+    lineReader.Register(CIngredient::s_class);
+    EXPECT_THROW(lineReader.ReadObject(), ArchiveError);
 }

@@ -1,8 +1,8 @@
 // Tests of the archive writer: string length forms and encodings, counts and class tags.
 #include "core/model/ArchiveWriter.h"
 #include "core/model/ArchiveReader.h"
-#include "core/model/CIngredient.h"
 #include "core/model/CRecipeBook.h"
+#include "support/ArchiveNote.h"
 #include "support/ByteString.h"
 
 #include <gtest/gtest.h>
@@ -81,32 +81,32 @@ TEST(ArchiveWriter, TagsTheFirstObjectWithItsClassAndLaterOnesByIndex) {
 }
 
 TEST(ArchiveWriter, UsesTheLongTagFormBeyondIndex7FFE) {
-    std::vector<CIngredient> lines(0x4000);
+    std::vector<ArchiveNote> lines(0x4000);
     ArchiveWriter writer;
-    for (const CIngredient& line : lines) {
+    for (const ArchiveNote& line : lines) {
         writer.WriteObject(&line);
     }
     // Indices so far: the class 1, the lines 2 to 0x4001. Now references.
-    std::vector<CIngredient> more(0x4000);
-    for (const CIngredient& line : more) {
+    std::vector<ArchiveNote> more(0x4000);
+    for (const ArchiveNote& line : more) {
         writer.WriteObject(&line);
     }
     const std::size_t before = writer.Bytes().size();
     writer.WriteObject(&more.back());
     EXPECT_EQ(writer.Bytes().substr(before), Bytes({0xFF, 0x7F, 0x01, 0x80, 0x00, 0x00}));
     const std::size_t newOne = writer.Bytes().size();
-    CIngredient last;
+    ArchiveNote last;
     writer.WriteObject(&last);
     // The class keeps its small index, so its tag stays one word.
     EXPECT_EQ(writer.Bytes().substr(newOne, 2), Bytes({0x01, 0x80}));
 
     std::istringstream in(writer.Bytes());
     ArchiveReader reader(in);
-    reader.Register(CIngredient::s_class);
-    std::vector<std::unique_ptr<CIngredient>> read;
+    reader.Register(ArchiveNote::s_class);
+    std::vector<std::unique_ptr<ArchiveNote>> read;
     for (std::size_t i = 0; i < 0x8000; ++i) {
-        read.push_back(reader.ReadNew<CIngredient>(CIngredient::s_class));
+        read.push_back(reader.ReadNew<ArchiveNote>(ArchiveNote::s_class));
     }
     EXPECT_EQ(reader.ReadObject().object, read.back().get());
-    EXPECT_NE(reader.ReadNew<CIngredient>(CIngredient::s_class), nullptr);
+    EXPECT_NE(reader.ReadNew<ArchiveNote>(ArchiveNote::s_class), nullptr);
 }

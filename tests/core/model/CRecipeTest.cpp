@@ -162,14 +162,14 @@ TEST(CRecipe, MergesKeepingBothWithOneSeparator) {
     CRecipe& own = book.AddRecipe(std::make_unique<CRecipe>());
     own.SetTitle("Chili");
     own.SetComments("Hot");
-    own.AppendIngredient(std::make_unique<CIngredient>("1", "lb", "beef -- ground"));
+    own.AppendIngredient(CIngredient("1", "lb", "beef -- ground"));
     for (int round = 0; round < 2; ++round) {
         CRecipeBook other(2);
         CRecipe& partner = other.AddRecipe(std::make_unique<CRecipe>());
         partner.SetTitle("CHILI");
         partner.SetComments(round == 0 ? "Mild" : "Smoky");
-        partner.AppendIngredient(std::make_unique<CIngredient>("1", "LB", "Beef -- lean"));
-        partner.AppendIngredient(std::make_unique<CIngredient>("2", "", round == 0 ? "onions" : "peppers"));
+        partner.AppendIngredient(CIngredient("1", "LB", "Beef -- lean"));
+        partner.AppendIngredient(CIngredient("2", "", round == 0 ? "onions" : "peppers"));
         partner.SetFavourite(true, true);
         own.LinkPartner(partner);
         own.MergeFromPartner(MergeMode::KeepBoth);
@@ -178,7 +178,7 @@ TEST(CRecipe, MergesKeepingBothWithOneSeparator) {
     }
     std::vector<std::string> descriptions;
     for (const auto& line : own.Ingredients()) {
-        descriptions.push_back(line->Description());
+        descriptions.emplace_back(line.Description());
     }
     EXPECT_EQ(descriptions, (std::vector<std::string>{"beef -- ground", "=== MERGED INFO ===", "onions", "peppers"}));
     EXPECT_EQ(own.Title(), "Chili");
@@ -192,11 +192,11 @@ TEST(CRecipe, MergingAnIdenticalPartnerChangesOnlyTheCounters) {
     CRecipe own;
     own.SetTitle("Soup");
     own.SetText("Simmer.");
-    own.AppendIngredient(std::make_unique<CIngredient>("2", "cup", "stock"));
+    own.AppendIngredient(CIngredient("2", "cup", "stock"));
     CRecipe partner;
     partner.SetTitle("SOUP");
     partner.SetText("simmer.");
-    partner.AppendIngredient(std::make_unique<CIngredient>("2", "Cup", "Stock"));
+    partner.AppendIngredient(CIngredient("2", "Cup", "Stock"));
     partner.Sync() = {6, 2};
     own.LinkPartner(partner);
     own.MergeFromPartner(MergeMode::KeepBoth);
@@ -211,7 +211,7 @@ TEST(CRecipe, MergeInReplaceModeTakesThePartnersLinesAndPlace) {
     auto soups = std::make_unique<CRecipeChapter>();
     CRecipeChapter& chapter = book.AddChapter(std::move(soups));
     CRecipe& own = book.AddRecipe(std::make_unique<CRecipe>());
-    own.AppendIngredient(std::make_unique<CIngredient>("1", "", "old"));
+    own.AppendIngredient(CIngredient("1", "", "old"));
 
     CRecipeBook other(2);
     auto partnerChapter = std::make_unique<CRecipeChapter>();
@@ -220,14 +220,13 @@ TEST(CRecipe, MergeInReplaceModeTakesThePartnersLinesAndPlace) {
     theirs.SetId(chapter.Id());
     CRecipe& partner = theirs.AddRecipe(std::make_unique<CRecipe>());
     partner.SetTitle("New title");
-    partner.AppendIngredient(std::make_unique<CIngredient>("3", "", "new"));
+    partner.AppendIngredient(CIngredient("3", "", "new"));
     own.LinkPartner(partner);
     own.MergeFromPartner(MergeMode::Replace);
 
     EXPECT_EQ(own.Title(), "New title");
     ASSERT_EQ(own.Ingredients().size(), 1u);
-    EXPECT_EQ(own.Ingredients()[0]->Description(), "new");
-    EXPECT_EQ(own.Ingredients()[0]->Owner(), &own);
+    EXPECT_EQ(own.Ingredients()[0].Description(), "new");
     EXPECT_TRUE(book.Recipes().empty());
     ASSERT_EQ(chapter.Recipes().size(), 1u);
     EXPECT_EQ(chapter.Recipes()[0].get(), &own);

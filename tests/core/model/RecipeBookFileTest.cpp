@@ -35,8 +35,8 @@ std::unique_ptr<CRecipeBook> MakeBook() {
             auto recipe = std::make_unique<CRecipe>();
             recipe->SetTitle("Dish " + std::to_string(c) + "." + std::to_string(r));
             recipe->SetText("Mix, then bake for 40 minutes.");
-            recipe->AppendIngredient(std::make_unique<CIngredient>("1\u00BD", "cup", "flour -- sifted", 20081));
-            recipe->AppendIngredient(std::make_unique<CIngredient>("2", "", "eggs"));
+            recipe->AppendIngredient(CIngredient("1\u00BD", "cup", "flour -- sifted", 20081));
+            recipe->AppendIngredient(CIngredient("2", "", "eggs"));
             recipe->SetServings(4);
             recipe->SetPrepTime("1 hour 10 minutes");
             chapter->AddRecipe(std::move(recipe));
@@ -89,9 +89,8 @@ TEST(RecipeBookFile, RoundTripsABookToIdenticalBytes) {
     EXPECT_EQ(recipe.Id(), book->Chapters()[1]->Recipes()[0]->Id());
     EXPECT_EQ(recipe.PrepTime(), "1 hour 10 minutes");
     EXPECT_EQ(recipe.Servings(), 4);
-    EXPECT_EQ(recipe.Ingredients()[0]->Amount(), "1\u00BD");
-    EXPECT_EQ(recipe.Ingredients()[0]->Link(), 20081);
-    EXPECT_EQ(recipe.Ingredients()[0]->Owner(), &recipe);
+    EXPECT_EQ(recipe.Ingredients()[0].Amount(), "1\u00BD");
+    EXPECT_EQ(recipe.Ingredients()[0].Link(), 20081);
     EXPECT_EQ(read.Recipes()[0]->Title(), "Caf\u00E9 au lait \u2615");
     ASSERT_EQ(read.Favourites().size(), 1u);
     EXPECT_EQ(read.Favourites()[0], read.Recipes()[0].get());
@@ -137,7 +136,7 @@ TEST(RecipeBookFile, ReadsBooksOfEveryEarlierVersion) {
         const CRecipe& soup = *book.Chapters()[0]->Recipes()[0];
         EXPECT_EQ(soup.Title(), "Leek soup");
         ASSERT_EQ(soup.Ingredients().size(), 2u);
-        EXPECT_EQ(soup.Ingredients()[0]->NameKey(), "leeks ");
+        EXPECT_EQ(soup.Ingredients()[0].NameKey(), "leeks ");
         EXPECT_EQ(soup.Comments(), version >= 200 ? "old comments" : "") << version;
         EXPECT_EQ(soup.Servings(), version >= 200 ? 4 : 0) << version;
         EXPECT_EQ(book.Favourites().size(), 1u) << version;

@@ -37,7 +37,7 @@ void AddRecipe(CRecipeChapter& chapter, const SampleRecipe& sample) {
     recipe->SetText(sample.instructions);
     recipe->SetComments(sample.comments);
     for (const SampleLine& line : sample.lines) {
-        recipe->AppendIngredient(std::make_unique<CIngredient>(line.amount, line.unit, line.description));
+        recipe->AppendIngredient(CIngredient(line.amount, line.unit, line.description));
     }
     chapter.AddRecipe(std::move(recipe));
 }

@@ -145,9 +145,9 @@ TEST(RecipeNutrients, FillsTheRecipeTableOnceAndKeepsIt) {
     Nutrient::Database& database = Shipped();
     CRecipe recipe;
     recipe.SetServings(4);
-    recipe.AppendIngredient(std::make_unique<CIngredient>("100", "g", "cheddar cheese", kCheddar));
-    recipe.AppendIngredient(std::make_unique<CIngredient>("1", "cup", "", kCheddar));
-    recipe.AppendIngredient(std::make_unique<CIngredient>("1", "cup", "water"));
+    recipe.AppendIngredient(CIngredient("100", "g", "cheddar cheese", kCheddar));
+    recipe.AppendIngredient(CIngredient("1", "cup", "", kCheddar));
+    recipe.AppendIngredient(CIngredient("1", "cup", "water"));
     ASSERT_TRUE(Nutrient::RecipeNutrients::Available(recipe, database));
     EXPECT_EQ(Nutrient::RecipeNutrients::Totals(recipe, database).Value(1), 403.0);
     EXPECT_TRUE(Nutrient::RecipeNutrients::Text(recipe, database).starts_with("4\n001000403.000\n003000033.140\n"));
@@ -157,11 +157,11 @@ TEST(RecipeNutrients, FillsTheRecipeTableOnceAndKeepsIt) {
     EXPECT_EQ(Nutrient::RecipeNutrients::Totals(recipe, database).Value(1), 1.0);
 
     CRecipe unlinked;
-    unlinked.AppendIngredient(std::make_unique<CIngredient>("1", "cup", "flour"));
+    unlinked.AppendIngredient(CIngredient("1", "cup", "flour"));
     EXPECT_FALSE(Nutrient::RecipeNutrients::Available(unlinked, database));
 
     CRecipe broken;
-    broken.AppendIngredient(std::make_unique<CIngredient>("1", "cup", "lost", 999999));
+    broken.AppendIngredient(CIngredient("1", "cup", "lost", 999999));
     EXPECT_TRUE(Nutrient::RecipeNutrients::Available(broken, database));
     EXPECT_EQ(broken.Nutrients().ErrorBits(), Nutrient::kItemNotFound | 0);
     EXPECT_EQ(Nutrient::RecipeNutrients::Totals(broken, database).Value(1), 0.0);
@@ -170,8 +170,8 @@ TEST(RecipeNutrients, FillsTheRecipeTableOnceAndKeepsIt) {
 TEST(RecipeNutrients, ForgetsTheTableWhenTheIngredientsChange) {
     Nutrient::Database& database = Shipped();
     CRecipe recipe;
-    CIngredient& cheese = recipe.AppendIngredient(std::make_unique<CIngredient>("100", "g", "cheddar", kCheddar));
-    recipe.AppendIngredient(std::make_unique<CIngredient>("1", "cup", "cheddar", kCheddar));
+    recipe.AppendIngredient(CIngredient("100", "g", "cheddar", kCheddar));
+    recipe.AppendIngredient(CIngredient("1", "cup", "cheddar", kCheddar));
     const auto refill = [&] {
         ASSERT_TRUE(Nutrient::RecipeNutrients::Available(recipe, database));
         ASSERT_FALSE(recipe.Nutrients().Empty());
@@ -179,17 +179,18 @@ TEST(RecipeNutrients, ForgetsTheTableWhenTheIngredientsChange) {
     refill();
     recipe.MoveIngredient(0, 1);
     EXPECT_FALSE(recipe.Nutrients().Empty());
-    cheese.SetAmount("200");
+    // The 100 g of cheese is the second line now.
+    recipe.ReplaceIngredient(1, CIngredient("200", "g", "cheddar", kCheddar));
     EXPECT_TRUE(recipe.Nutrients().Empty());
     refill();
     EXPECT_DOUBLE_EQ(*Nutrient::RecipeNutrients::Totals(recipe, database).Value(1), 403 * 3.32);
-    cheese.SetUnit("oz");
+    recipe.ReplaceIngredient(1, CIngredient("200", "oz", "cheddar", kCheddar));
     EXPECT_TRUE(recipe.Nutrients().Empty());
     refill();
-    cheese.SetLink(0);
+    recipe.SetIngredientLink(1, 0);
     EXPECT_TRUE(recipe.Nutrients().Empty());
     refill();
-    recipe.AppendIngredient(std::make_unique<CIngredient>("1", "", "egg"));
+    recipe.AppendIngredient(CIngredient("1", "", "egg"));
     EXPECT_TRUE(recipe.Nutrients().Empty());
     refill();
     recipe.RemoveIngredient(2);
@@ -199,10 +200,10 @@ TEST(RecipeNutrients, ForgetsTheTableWhenTheIngredientsChange) {
 TEST(RecipeNutrients, ForgetsTheTableWhenAMergeBringsIngredients) {
     for (const MergeMode mode : {MergeMode::KeepBoth, MergeMode::Replace}) {
         CRecipe recipe;
-        recipe.AppendIngredient(std::make_unique<CIngredient>("100", "g", "cheddar", kCheddar));
+        recipe.AppendIngredient(CIngredient("100", "g", "cheddar", kCheddar));
         ASSERT_TRUE(Nutrient::RecipeNutrients::Available(recipe, Shipped()));
         CRecipe imported;
-        imported.AppendIngredient(std::make_unique<CIngredient>("1", "cup", "cheddar", kCheddar));
+        imported.AppendIngredient(CIngredient("1", "cup", "cheddar", kCheddar));
         recipe.LinkPartner(imported);
         recipe.MergeFromPartner(mode);
         EXPECT_TRUE(recipe.Nutrients().Empty());

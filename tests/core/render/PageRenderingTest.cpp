@@ -195,7 +195,7 @@ TEST(HostileTextTest, EveryFieldIsShownAsTextOnEveryPage) {
     recipe->SetText("Bake " + script + "\r\n  then cool");
     recipe->SetComments("Note " + script);
     recipe->SetPrepTime("<i>1h</i>");
-    recipe->AppendIngredient(std::make_unique<CIngredient>("<1>", "<u>", "flour " + script));
+    recipe->AppendIngredient(CIngredient("<1>", "<u>", "flour " + script));
     CRecipe& pie = added.AddRecipe(std::move(recipe));
 
     CSettings settings;

@@ -15,7 +15,7 @@ CRecipe& AddRecipe(CRecipeChapter& chapter, const std::string& title) {
 
 void AddIngredient(CRecipe& recipe, const std::string& amount, const std::string& unit,
                    const std::string& description) {
-    recipe.AppendIngredient(std::make_unique<CIngredient>(amount, unit, description));
+    recipe.AppendIngredient(CIngredient(amount, unit, description));
 }
 
 } // namespace

@@ -30,8 +30,7 @@ protected:
 
     void AddRecipe(std::int32_t link, const char* name = "apples") {
         CRecipe recipe;
-        CIngredient& line = recipe.AppendIngredient(std::make_unique<CIngredient>("2", "", name));
-        line.SetLink(link);
+        recipe.AppendIngredient(CIngredient("2", "", name, link));
         m_list.AddRecipe(recipe, 1.0);
     }
 

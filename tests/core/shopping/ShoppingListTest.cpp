@@ -27,7 +27,7 @@ protected:
     std::unique_ptr<CRecipe> Recipe(const std::vector<std::vector<std::string>>& lines) {
         auto recipe = std::make_unique<CRecipe>();
         for (const auto& line : lines) {
-            recipe->AppendIngredient(std::make_unique<CIngredient>(line.at(0), line.at(1), line.at(2)));
+            recipe->AppendIngredient(CIngredient(line.at(0), line.at(1), line.at(2)));
         }
         return recipe;
     }

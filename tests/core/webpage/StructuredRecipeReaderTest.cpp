@@ -24,7 +24,8 @@ std::vector<StructuredRecipeReader::PageRecipe> ReadPage(const char* name) {
 std::vector<std::string> Lines(const CRecipe& recipe) {
     std::vector<std::string> lines;
     for (const auto& line : recipe.Ingredients()) {
-        lines.push_back(line->Amount() + "|" + line->Unit() + "|" + line->Description());
+        lines.push_back(std::string(line.Amount()) + "|" + std::string(line.Unit()) + "|" +
+                        std::string(line.Description()));
     }
     return lines;
 }

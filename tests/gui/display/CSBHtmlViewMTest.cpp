@@ -307,7 +307,7 @@ TEST_F(CSBHtmlViewMTest, IngredientEditCountsAsAChangeOfTheRecipe) {
     const auto opened = WhenEditorOpens(TypeAndEnter("smoked paprika"));
     Follow("#modify_SBIng0(30,40,100,12)");
     ASSERT_TRUE(*opened);
-    EXPECT_EQ(m_recipe->Ingredients().front()->Description(), "smoked paprika");
+    EXPECT_EQ(m_recipe->Ingredients().front().Description(), "smoked paprika");
     EXPECT_TRUE(m_book->Modified());
     EXPECT_TRUE(m_recipe->Sync().Changed()) << "a handheld copy must learn of the new line";
     EXPECT_TRUE(BodyShows("smoked paprika"));
@@ -453,7 +453,9 @@ TEST_F(CSBHtmlViewMTest, HostileRecipeTextRunsNothingFetchesNothingYetLinksAndEd
                       "<img id=\"remote\" src=\"" +
                       remote + "\"><div style=\"background-image: url(" + remote +
                       "?css)\">x</div><iframe id=\"frame\" src=\"" + secretUrl + "\"></iframe>HOSTILE-END");
-    m_recipe->Ingredients().front()->SetDescription("<svg onload=\"document.title = 'pwned-svg'\"></svg>flour");
+    CIngredient hostile(m_recipe->Ingredients().front());
+    hostile.SetDescription("<svg onload=\"document.title = 'pwned-svg'\"></svg>flour");
+    m_recipe->ReplaceIngredient(0, hostile);
     m_book->SetModified(false);
     ShowRecipe();
     ASSERT_TRUE(BodyShows("HOSTILE-END"));

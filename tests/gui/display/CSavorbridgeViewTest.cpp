@@ -38,7 +38,9 @@ protected:
         return *m_frame->RichView();
     }
     QString Text() { return View().toPlainText(); }
-    static QString Q(const std::string& text) { return QString::fromStdString(text); }
+    static QString Q(std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
 
     std::vector<CRecipe*> m_recipes;
 };
@@ -57,7 +59,7 @@ TEST_F(CSavorbridgeViewTest, ShowsARecipeInItsStylesWithThePortionInTheTitle) {
     CRecipe& recipe = *m_recipes.front();
     m_doc.Display(&recipe);
     EXPECT_TRUE(Text().startsWith(Q(recipe.Title()) + "\n")) << Text().toStdString();
-    EXPECT_TRUE(Text().contains(Q(recipe.Ingredients().front()->Description())));
+    EXPECT_TRUE(Text().contains(Q(recipe.Ingredients().front().Description())));
     QTextCursor title(View().document());
     title.setPosition(1);
     const QTextCharFormat format = title.charFormat();
@@ -81,7 +83,7 @@ TEST_F(CSavorbridgeViewTest, IngredientsInColumnsAreATableOfThreeColumns) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->columns(), 3);
     EXPECT_EQ(table->rows(), static_cast<int>(recipe.Ingredients().size()));
-    EXPECT_EQ(table->cellAt(0, 2).firstCursorPosition().block().text(), Q(recipe.Ingredients().front()->Description()));
+    EXPECT_EQ(table->cellAt(0, 2).firstCursorPosition().block().text(), Q(recipe.Ingredients().front().Description()));
 }
 
 TEST_F(CSavorbridgeViewTest, ShowsTheMenuDaysAsText) {
@@ -127,7 +129,7 @@ TEST_F(CSavorbridgeViewTest, CopiesFindsAndPrints) {
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(Q(m_book->Title())));
 
     m_doc.Display(m_recipes.front());
-    const QString word = Q(m_recipes.front()->Ingredients().front()->Description()).section(' ', 0, 0);
+    const QString word = Q(m_recipes.front()->Ingredients().front().Description()).section(' ', 0, 0);
     View().SetFindPrompt([&](CSavorbridgeView&) { return std::optional<QString>(word); });
     EXPECT_TRUE(m_frame->Route(kFind));
     EXPECT_EQ(View().textCursor().selectedText(), word);

@@ -39,7 +39,7 @@ protected:
         auto recipe = std::make_unique<CRecipe>();
         recipe->SetTitle(title);
         for (const auto& name : ingredients) {
-            recipe->AppendIngredient(std::make_unique<CIngredient>("1", "", name));
+            recipe->AppendIngredient(CIngredient("1", "", name));
         }
         return book.AddRecipe(std::move(recipe));
     }

@@ -43,7 +43,7 @@ protected:
         recipe->SetTitle(title);
         recipe->SetText(text);
         for (const auto& name : ingredients) {
-            recipe->AppendIngredient(std::make_unique<CIngredient>("1", "", name));
+            recipe->AppendIngredient(CIngredient("1", "", name));
         }
         return book.AddRecipe(std::move(recipe));
     }

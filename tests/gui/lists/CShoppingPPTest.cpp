@@ -101,8 +101,8 @@ TEST_F(CShoppingPPTest, AddsTheSelectedRecipeFromAnyPageAndShowsItAtOnce) {
     Open();
     m_page->SetActive(false);
     CRecipe recipe;
-    recipe.AppendIngredient(std::make_unique<CIngredient>("2", "", "bread -- sliced"));
-    recipe.AppendIngredient(std::make_unique<CIngredient>("1", "lb", "butter"));
+    recipe.AppendIngredient(CIngredient("2", "", "bread -- sliced"));
+    recipe.AppendIngredient(CIngredient("1", "lb", "butter"));
     CommandState state;
     ASSERT_TRUE(m_page->OnUpdateAddCommand(CommandId::kAddRecipeToShoppingList, &recipe, state));
     EXPECT_TRUE(state.enabled);

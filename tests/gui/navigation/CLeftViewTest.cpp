@@ -212,7 +212,7 @@ TEST(PortionDisplayTest, StepsScaleTheRecipeOnDisplay) {
     auto book = std::make_unique<CRecipeBook>(100);
     auto recipe = std::make_unique<CRecipe>();
     recipe->SetTitle("Dough");
-    recipe->AppendIngredient(std::make_unique<CIngredient>("37", "g", "yeast"));
+    recipe->AppendIngredient(CIngredient("37", "g", "yeast"));
     CRecipe& dough = book->AddRecipe(std::move(recipe));
     doc.Books().AppendBook(std::move(book));
     CLeftView pane(doc);

@@ -76,12 +76,12 @@ QString ValueCell(CNutrientDlg& dialog, int row, const QString& caption) {
 
 class CNutrientDlgTest : public ::testing::Test {
 protected:
-    CRecipe& NewRecipe(std::vector<CIngredient*> lines = {}) {
+    CRecipe& NewRecipe(const std::vector<CIngredient>& lines = {}) {
         CRecipeBook& book = m_doc.Books().NewBook(CRecipeBook(7), "");
         CRecipe& recipe = book.AddRecipe(std::make_unique<CRecipe>());
         recipe.SetTitle("Cheese Plate");
-        for (CIngredient* line : lines) {
-            recipe.AppendIngredient(std::unique_ptr<CIngredient>(line));
+        for (const CIngredient& line : lines) {
+            recipe.AppendIngredient(line);
         }
         book.SetModified(false);
         return recipe;
@@ -161,7 +161,7 @@ TEST_F(CNutrientDlgTest, SearchOffersTheBestMatchFirstAndSaysWhenNothingMatches)
 
 TEST_F(CNutrientDlgTest, RecipeLinkLinksCheddarAndThePageShowsItsCalories) {
     m_settings.m_showPerServing = 0;
-    CRecipe& recipe = NewRecipe({new CIngredient("100", "g", "cheddar")});
+    CRecipe& recipe = NewRecipe({CIngredient("100", "g", "cheddar")});
     std::string seenState;
     m_doc.SetNutrientDialogRunner([&](CNutrientDlg& dialog) {
         EXPECT_TRUE(dialog.LinkMode());
@@ -182,7 +182,7 @@ TEST_F(CNutrientDlgTest, RecipeLinkLinksCheddarAndThePageShowsItsCalories) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return complete.count() > 0; }, kWait));
     m_doc.Display(&recipe);
     EXPECT_TRUE(view.OnBeforeNavigate("file:///sb/#LNK" + recipe.ObjectId()));
-    EXPECT_EQ(recipe.Ingredients().front()->Link(), 1009);
+    EXPECT_EQ(recipe.Ingredients().front().Link(), 1009);
     EXPECT_EQ(seenState, "Linked to: 'Cheese, cheddar'.  Unit found.");
     EXPECT_TRUE(recipe.Book()->Modified());
     ASSERT_TRUE(QTest::qWaitFor([&] { return WaitForBodyHtml(view, kWait).contains("403 kcal"); }, kWait))
@@ -191,9 +191,9 @@ TEST_F(CNutrientDlgTest, RecipeLinkLinksCheddarAndThePageShowsItsCalories) {
 }
 
 TEST_F(CNutrientDlgTest, LinksEveryIngredientInTurnSteppingOverEmptyLines) {
-    CRecipe& recipe = NewRecipe({new CIngredient("", "", ""), new CIngredient("1", "cup", "cheddar cheese, shredded"),
-                                 new CIngredient("", "", ""), new CIngredient("2", "", "eggs"),
-                                 new CIngredient("1", "tbsp", "butter"), new CIngredient("", "", "")});
+    CRecipe& recipe = NewRecipe({CIngredient("", "", ""), CIngredient("1", "cup", "cheddar cheese, shredded"),
+                                 CIngredient("", "", ""), CIngredient("2", "", "eggs"),
+                                 CIngredient("1", "tbsp", "butter"), CIngredient("", "", "")});
     std::vector<int> visited;
     m_doc.SetNutrientDialogRunner([&](CNutrientDlg& dialog) {
         for (int step = 0; step < 10 && dialog.Position() < static_cast<int>(recipe.Ingredients().size()); ++step) {
@@ -216,13 +216,13 @@ TEST_F(CNutrientDlgTest, LinksEveryIngredientInTurnSteppingOverEmptyLines) {
     m_doc.LinkRecipeIngredients(recipe);
     EXPECT_EQ(visited, (std::vector<int>{1, 3, 4}));
     const auto nameOf = [&](std::size_t i) {
-        const auto* item = m_nutrients.Database().FindItem(recipe.Ingredients()[i]->Link());
+        const auto* item = m_nutrients.Database().FindItem(recipe.Ingredients()[i].Link());
         return item != nullptr ? item->Name() : std::string("none");
     };
     EXPECT_EQ(nameOf(1).rfind("Cheese, cheddar", 0), 0u) << nameOf(1);
     EXPECT_EQ(nameOf(3).rfind("Egg", 0), 0u) << nameOf(3);
     EXPECT_EQ(nameOf(4).rfind("Butter", 0), 0u) << nameOf(4);
-    EXPECT_EQ(recipe.Ingredients()[0]->Link(), 0);
+    EXPECT_EQ(recipe.Ingredients()[0].Link(), 0);
     EXPECT_TRUE(recipe.Book()->Modified());
 
     // The links of one run of the dialog are one step to take back.
@@ -230,7 +230,7 @@ TEST_F(CNutrientDlgTest, LinksEveryIngredientInTurnSteppingOverEmptyLines) {
     EXPECT_EQ(m_doc.Undo().UndoText(&book), "Undo Link Ingredients of Recipe '" + recipe.Title() + "'");
     m_doc.Undo().Undo(book);
     for (const auto& ingredient : recipe.Ingredients()) {
-        EXPECT_EQ(ingredient->Link(), 0) << ingredient->Description();
+        EXPECT_EQ(ingredient.Link(), 0) << ingredient.Description();
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(CNutrientPropDlgTest, AUserFoodIsMadeLinkedSavedReadBackAndCountedOnTheLa
     ASSERT_NE(next.FindItem(id), nullptr);
     EXPECT_EQ(next.FindItem(id)->Name(), "Grandma's relish");
     CRecipe recipe;
-    recipe.AppendIngredient(std::make_unique<CIngredient>("2", "jar", "Grandma's relish", id));
+    recipe.AppendIngredient(CIngredient("2", "jar", "Grandma's relish", id));
     ASSERT_TRUE(Nutrient::RecipeNutrients::Available(recipe, next));
     EXPECT_DOUBLE_EQ(*Nutrient::RecipeNutrients::Totals(recipe, next).Value(1),
                      120.0); // 2 jars of 30 g at 200 per 100 g

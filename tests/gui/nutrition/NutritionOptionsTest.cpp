@@ -40,7 +40,7 @@ protected:
     CRecipe& CheddarRecipe() {
         CRecipeBook& book = m_doc.Books().NewBook(CRecipeBook(5), "");
         CRecipe& recipe = book.AddRecipe(std::make_unique<CRecipe>());
-        recipe.AppendIngredient(std::make_unique<CIngredient>("100", "g", "cheddar", 1009));
+        recipe.AppendIngredient(CIngredient("100", "g", "cheddar", 1009));
         EXPECT_TRUE(Nutrient::RecipeNutrients::Available(recipe, m_nutrients.Database()));
         return recipe;
     }

@@ -84,7 +84,7 @@ protected:
         CRecipeBook& book = m_doc->Books().AppendBook(std::make_unique<CRecipeBook>(3));
         CRecipe& recipe = book.AddRecipe(std::make_unique<CRecipe>());
         recipe.SetTitle("Pudding");
-        recipe.AppendIngredient(std::make_unique<CIngredient>("1", unit, "milk"));
+        recipe.AppendIngredient(CIngredient("1", unit, "milk"));
         return recipe;
     }
 

@@ -70,7 +70,7 @@ int ReadSizeNote(CGenericPS& sheet, QString& note) {
 std::vector<IngredientParts> PartsOf(const CRecipe& recipe) {
     std::vector<IngredientParts> parts;
     for (const auto& line : recipe.Ingredients()) {
-        parts.push_back({line->Amount(), line->Unit(), line->Description()});
+        parts.push_back({std::string(line.Amount()), std::string(line.Unit()), std::string(line.Description())});
     }
     return parts;
 }
@@ -146,7 +146,7 @@ TEST_F(RecipeSheetsTest, AddsARecipeWithTypedAndPastedIngredientsToTheChosenChap
 TEST_F(RecipeSheetsTest, CancelLeavesTheRecipeUntouchedAndOkTouchesItOnce) {
     CRecipe& recipe = *m_chapter->Recipes().front();
     recipe.SetTitle("Broth");
-    recipe.AppendIngredient(std::make_unique<CIngredient>("1", "qt", "stock", 12));
+    recipe.AppendIngredient(CIngredient("1", "qt", "stock", 12));
     recipe.Sync().MarkSynchronised();
     const SyncPair before = recipe.Sync();
 
@@ -171,7 +171,7 @@ TEST_F(RecipeSheetsTest, CancelLeavesTheRecipeUntouchedAndOkTouchesItOnce) {
     EXPECT_EQ(recipe.Comments(), "Keeps a week.");
     EXPECT_EQ(recipe.Sync().current, before.current + 1);
     ASSERT_EQ(recipe.Ingredients().size(), 1U);
-    EXPECT_EQ(recipe.Ingredients()[0]->Link(), 12);
+    EXPECT_EQ(recipe.Ingredients()[0].Link(), 12);
     EXPECT_TRUE(m_book->Modified());
 }
 
@@ -384,7 +384,7 @@ TEST_F(RecipeSheetsTest, CancelLeavesPicturesIngredientsAndTheDefaultIconAlone) 
     TempDir dir;
     CRecipe& recipe = *m_chapter->Recipes().front();
     recipe.AddPicture(RecipeImage(WriteTestPicture(dir, "old.png").string(), true));
-    recipe.AppendIngredient(std::make_unique<CIngredient>("2", "C", "stock", 0));
+    recipe.AppendIngredient(CIngredient("2", "C", "stock", 0));
     recipe.Sync().MarkSynchronised();
     const SyncPair before = recipe.Sync();
     m_prompts.QueueFiles({WriteTestPicture(dir, "new.png")});
@@ -656,7 +656,7 @@ TEST_F(RecipeSheetsTest, ABookIsNotPutIntoAFileThatHoldsSomethingElse) {
 // user types, not to the sheet's OK and Cancel.
 TEST_F(RecipeSheetsTest, EnterAndEscapeInTheIngredientGridLeaveTheSheetOpen) {
     CRecipe& recipe = *m_chapter->Recipes().front();
-    recipe.AppendIngredient(std::make_unique<CIngredient>("2", "C", "stock", 0));
+    recipe.AppendIngredient(CIngredient("2", "C", "stock", 0));
     m_sheets.SetRunner([](CGenericPS& sheet) {
         sheet.show();
         sheet.activateWindow();
