@@ -7,9 +7,15 @@
 
 RecipeTextWalker::Result RecipeTextFile::Read(const std::filesystem::path& path, CRecipeBook& book,
                                               const UnitTables& units) {
-    const std::string bytes = AtomicFile::Read(path);
+    std::string bytes = AtomicFile::Read(path);
     std::string decoded;
-    return RecipeTextWalker(units).ReadIntoConcurrently(RecipeTextDecoder::Decode(bytes, decoded), book);
+    const std::string_view text = RecipeTextDecoder::Decode(bytes, decoded);
+    // Text that had to be decoded or given new line ends is a copy: the
+    // file's bytes are not needed while the recipes are read.
+    if (text.data() == decoded.data()) {
+        std::string().swap(bytes);
+    }
+    return RecipeTextWalker(units).ReadIntoConcurrently(text, book);
 }
 
 void RecipeTextFile::Write(const std::filesystem::path& path, const CRecipeBook& book, int ingredientForm) {
