@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 // Reading a book for a subcommand, and its JSON form.
@@ -20,6 +21,7 @@ public:
     // of the whole run. The book stays reachable, so leak checkers keep quiet.
     static CRecipeBook& KeepUntilExit(std::unique_ptr<CRecipeBook> book);
 
-    static nlohmann::ordered_json ToJson(const RecipeBookFile::Loaded& loaded);
+    // The whole book as JSON, written as it goes.
+    static void WriteJson(const RecipeBookFile::Loaded& loaded, std::ostream& out);
     static nlohmann::ordered_json ToJson(const CRecipe& recipe);
 };

@@ -11,8 +11,8 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "Usage: savorbridge-cli dump BOOK.rcp\n";
         return kExitUsage;
     }
-    out << CliBook::ToJson(CliBook::Load(args[0])).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-        << '\n';
+    CliBook::WriteJson(CliBook::Load(args[0]), out);
+    out << '\n';
     return kExitOk;
 }
 

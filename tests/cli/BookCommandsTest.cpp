@@ -21,6 +21,7 @@ std::filesystem::path WriteBook(const TempDir& dir) {
     recipe->AppendIngredient(CIngredient("\u00BE", "cup", "sugar", 19335));
     chapter->AddRecipe(std::move(recipe));
     book.AddChapter(std::move(chapter));
+    book.AddChapter(std::make_unique<CRecipeChapter>());
     book.AddRecipe(std::make_unique<CRecipe>());
     auto path = dir / "test.rcp";
     RecipeBookFile::Save(book, path, {});
@@ -42,7 +43,7 @@ TEST(BookCommands, InfoCountsTheBook) {
     TempDir dir;
     const auto result = RunCli("info " + Quote(WriteBook(dir)));
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_NE(result.output.find("version: 400\nchapters: 1\nrecipes: 2\ningredients: 1\nmodified: no\nload error: no"),
+    EXPECT_NE(result.output.find("version: 400\nchapters: 2\nrecipes: 2\ningredients: 1\nmodified: no\nload error: no"),
               std::string::npos)
         << result.output;
 }
@@ -58,7 +59,10 @@ TEST(BookCommands, DumpPrintsEveryNodeAsJson) {
     EXPECT_EQ(book["kind"], "book");
     EXPECT_EQ(book["id"], 0x1234);
     EXPECT_EQ(book["title"], "Test \u00C9dition");
-    EXPECT_EQ(book["id_counter"], 3);
+    EXPECT_EQ(book["id_counter"], 4);
+    EXPECT_EQ(book["recipes"].size(), 1U);
+    ASSERT_EQ(book["chapters"].size(), 2U);
+    EXPECT_EQ(book["chapters"][1]["recipes"], nlohmann::json::array());
     const auto& recipe = book["chapters"][0]["recipes"][0];
     EXPECT_EQ(recipe["kind"], "recipe");
     EXPECT_EQ(recipe["servings"], 8);
