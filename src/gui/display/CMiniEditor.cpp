@@ -1,6 +1,7 @@
 // Building the mini editor in the page's font over the element, and storing the change into the model.
 #include "gui/display/CMiniEditor.h"
 
+#include "core/model/BookLineEnds.h"
 #include "core/model/CIngredient.h"
 #include "core/model/CRecipeObj.h"
 #include "core/settings/CTextStyle.h"
@@ -140,7 +141,7 @@ void CMiniEditor::StoreObject() {
     }
     m_object->SetTitle(title);
     if (m_kind == Introduction) {
-        m_object->SetText(m_multiLine->toPlainText().toStdString());
+        m_object->SetText(BookLineEnds::FromEditor(m_multiLine->toPlainText().toStdString()));
     }
     accept();
 }

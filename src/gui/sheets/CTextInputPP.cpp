@@ -1,6 +1,7 @@
 // The text page's editor, time and servings fields, bold and italic tags and special characters.
 #include "gui/sheets/CTextInputPP.h"
 
+#include "core/model/BookLineEnds.h"
 #include "core/platform/StringTable.h"
 #include "gui/sheets/PasteButton.h"
 
@@ -100,7 +101,7 @@ void CTextInputPP::SetText(const std::string& text) {
 }
 
 std::string CTextInputPP::Text() const {
-    return m_text->toPlainText().toStdString();
+    return BookLineEnds::FromEditor(m_text->toPlainText().toStdString());
 }
 
 void CTextInputPP::SetPrepTime(const std::string& prepTime) {

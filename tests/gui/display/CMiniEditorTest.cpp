@@ -81,7 +81,8 @@ TEST(CMiniEditor, EditsTheIntroductionInTheMultiLineEdit) {
     EXPECT_EQ(intro->toPlainText(), "Old words");
     intro->setPlainText("A warming soup\nfor cold days");
     Press(editor, "ok");
-    EXPECT_EQ(recipe.Text(), "A warming soup\nfor cold days");
+    // Stored with the line ends of book texts, where the page breaks the line.
+    EXPECT_EQ(recipe.Text(), "A warming soup\r\nfor cold days");
     EXPECT_EQ(recipe.Title(), "Soup");
 }
 

@@ -69,3 +69,14 @@ TEST(CTextInputPPTest, EnteringTheTextPutsTheCaretAtTheStart) {
     EXPECT_EQ(page.TextEdit()->textCursor().position(), 0);
     EXPECT_FALSE(page.TextEdit()->textCursor().hasSelection());
 }
+
+// Books keep CR LF between lines, which the edit box turns into LF: a text
+// taken back unchanged must be the text given, or every OK would join the
+// paragraphs of the page.
+TEST(CTextInputPPTest, GivesBackTheLineEndsOfBookTexts) {
+    CTextInputPP page(CTextInputPP::kInstructionsTemplate);
+    page.SetText("Whisk.\r\n\r\nCook.");
+    EXPECT_EQ(page.Text(), "Whisk.\r\n\r\nCook.");
+    page.TextEdit()->setPlainText("Typed\nlines");
+    EXPECT_EQ(page.Text(), "Typed\r\nlines");
+}
