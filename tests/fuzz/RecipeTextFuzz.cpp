@@ -3,7 +3,8 @@
 // page reader must take any bytes. A book read in is also written as own text
 // and read again, which must neither crash nor lose a recipe (a paragraph that
 // quotes a header line after rewrapping may split one in two). Read on two
-// threads, any text must give the very book that one thread gives.
+// threads, any text must give the very book that one thread gives, and so
+// must any bytes split before they are decoded.
 #include "core/io/ExportedPageReader.h"
 #include "core/io/RecipeTextDecoder.h"
 #include "core/io/RecipeTextWalker.h"
@@ -27,7 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecipeTextWalker(units).ReadInto(text, book);
     CRecipeBook split(1);
     RecipeTextWalker(units).ReadIntoConcurrently(text, split, 0);
-    if (RecipeBookFile::ToBytes(split, {}) != RecipeBookFile::ToBytes(book, {})) {
+    CRecipeBook splitBytes(1);
+    RecipeTextWalker(units).ReadBytesConcurrently(std::string(bytes), splitBytes, 0);
+    const std::string expected = RecipeBookFile::ToBytes(book, {});
+    if (RecipeBookFile::ToBytes(split, {}) != expected || RecipeBookFile::ToBytes(splitBytes, {}) != expected) {
         std::abort();
     }
 

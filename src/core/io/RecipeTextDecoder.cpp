@@ -107,22 +107,36 @@ std::string RecipeTextDecoder::Decode(std::string_view bytes) {
 }
 
 std::string_view RecipeTextDecoder::Decode(std::string_view bytes, std::string& storage) {
-    if (bytes.starts_with(kUtf8Bom)) {
-        bytes.remove_prefix(kUtf8Bom.size());
-    }
+    bytes = WithoutBom(bytes);
+    return DecodePart(bytes, WayOf(bytes), storage);
+}
+
+std::string_view RecipeTextDecoder::WithoutBom(std::string_view bytes) {
+    return bytes.starts_with(kUtf8Bom) ? bytes.substr(kUtf8Bom.size()) : bytes;
+}
+
+// Only the lines of a file that is not UTF-8 throughout are decoded, with
+// the code page its other such lines read best in.
+RecipeTextDecoder::Way RecipeTextDecoder::WayOf(std::string_view bytes) {
     if (TextCodec::IsValidUtf8(bytes)) {
-        if (bytes.find('\r') == std::string_view::npos) {
-            return bytes;
+        return {};
+    }
+    return {false, GuessCodePage(bytes)};
+}
+
+std::string_view RecipeTextDecoder::DecodePart(std::string_view part, Way way, std::string& storage) {
+    if (way.utf8) {
+        if (part.find('\r') == std::string_view::npos) {
+            return part;
         }
-        storage = NormaliseLineEnds(bytes);
+        storage = NormaliseLineEnds(part);
         return storage;
     }
-    storage = DecodeLines(bytes);
+    storage = DecodeLines(part, way.codePage);
     return storage;
 }
 
-std::string RecipeTextDecoder::DecodeLines(std::string_view bytes) {
-    const CodePage codePage = GuessCodePage(bytes);
+std::string RecipeTextDecoder::DecodeLines(std::string_view bytes, CodePage codePage) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     ForEachLine(bytes, [&](std::string_view line, std::string_view lineEnd) {

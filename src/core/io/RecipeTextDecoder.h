@@ -14,6 +14,13 @@ class RecipeTextDecoder {
 public:
     enum class CodePage { Windows1252, Cp437 };
 
+    // How a file's bytes become text, settled once from the whole file, so
+    // that parts of it split at line starts decode to the parts of the whole.
+    struct Way {
+        bool utf8 = true;
+        CodePage codePage = CodePage::Windows1252;
+    };
+
     static std::string Decode(std::string_view bytes);
     // Without a copy where none is needed: bytes itself when it is UTF-8 with
     // line feeds only, otherwise the decoded text kept in storage.
@@ -23,8 +30,15 @@ public:
     // Windows-1252 when both read equally well.
     static CodePage GuessCodePage(std::string_view bytes);
 
+    // The file's bytes after a UTF-8 byte order mark, if any.
+    static std::string_view WithoutBom(std::string_view bytes);
+    static Way WayOf(std::string_view bytes);
+    // A part of the bytes (without the mark) starting at a line start, as
+    // Decode does the whole: itself where no copy is needed, else storage.
+    static std::string_view DecodePart(std::string_view part, Way way, std::string& storage);
+
 private:
-    static std::string DecodeLines(std::string_view bytes);
+    static std::string DecodeLines(std::string_view bytes, CodePage codePage);
     static std::string NormaliseLineEnds(std::string_view text);
     static void AppendDecodedLine(std::string& out, std::string_view line, CodePage codePage);
 };

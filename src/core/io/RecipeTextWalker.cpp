@@ -1,9 +1,12 @@
 // Finding each recipe by its header line, placing it in the book or chapter, and counting stray lines.
 #include "core/io/RecipeTextWalker.h"
 
+#include "core/io/RecipeTextDecoder.h"
 #include "core/model/CRecipeBook.h"
+#include "core/platform/TextCodec.h"
 
 #include <exception>
+#include <latch>
 #include <thread>
 
 namespace {
@@ -37,22 +40,69 @@ RecipeTextWalker::Result RecipeTextWalker::ReadIntoConcurrently(std::string_view
     if (split == std::string_view::npos) {
         return ReadInto(text, book);
     }
+    return ReadHalves([&] { return text.substr(0, split); }, [&] { return text.substr(split); }, book, [] {});
+}
+
+RecipeTextWalker::Result RecipeTextWalker::ReadBytesConcurrently(std::string bytes, CRecipeBook& book,
+                                                                 std::size_t smallestSplitText) {
+    const std::string_view raw = RecipeTextDecoder::WithoutBom(bytes);
+    const RecipeTextDecoder::Way way = RecipeTextDecoder::WayOf(raw);
+    const std::size_t split = raw.size() < smallestSplitText ? std::string_view::npos : BytesSplitPoint(raw);
+    std::string headStorage;
+    if (split == std::string_view::npos) {
+        const std::string_view text = RecipeTextDecoder::DecodePart(raw, way, headStorage);
+        if (text.data() == headStorage.data()) {
+            std::string().swap(bytes);
+        }
+        return ReadInto(text, book);
+    }
+    std::string tailStorage;
+    const auto decode = [&](std::string_view part, std::string& storage) {
+        return RecipeTextDecoder::DecodePart(part, way, storage);
+    };
+    return ReadHalves([&] { return decode(raw.substr(0, split), headStorage); },
+                      [&] { return decode(raw.substr(split), tailStorage); }, book,
+                      [&] {
+                          // Both halves decoded into copies: the bytes are not looked at again.
+                          if (!headStorage.empty() && !tailStorage.empty()) {
+                              std::string().swap(bytes);
+                          }
+                      });
+}
+
+RecipeTextWalker::Result RecipeTextWalker::ReadHalves(const HalfText& headText, const HalfText& tailText,
+                                                      CRecipeBook& book, const std::function<void()>& bothReady) {
+    std::string_view tail;
+    std::latch tailReady(1);
     CRecipeBook scratch;
     RecipeTextWalker later(m_units);
     Recipes laterRecipes;
     std::exception_ptr laterFailure;
     std::thread second([&] {
         try {
+            tail = tailText();
+        } catch (...) {
+            laterFailure = std::current_exception();
+        }
+        tailReady.count_down();
+        if (laterFailure) {
+            return;
+        }
+        try {
             later.Start(scratch);
             later.m_kept = &laterRecipes;
-            later.Walk(text.substr(split), split);
+            later.Walk(tail, 0);
         } catch (...) {
             laterFailure = std::current_exception();
         }
     });
-    Start(book);
+    std::string_view head;
     try {
-        Walk(text.substr(0, split), 0);
+        head = headText();
+        tailReady.wait();
+        bothReady();
+        Start(book);
+        Walk(head, 0);
     } catch (...) {
         second.join();
         throw;
@@ -62,10 +112,10 @@ RecipeTextWalker::Result RecipeTextWalker::ReadIntoConcurrently(std::string_view
         std::rethrow_exception(laterFailure);
     }
     if (later.m_metBlock) {
-        Walk(text.substr(split), split);
+        Walk(tail, head.size());
         return m_result;
     }
-    TakeResultOf(later, laterRecipes);
+    TakeResultOf(later, laterRecipes, head.size());
     return m_result;
 }
 
@@ -89,7 +139,7 @@ std::size_t RecipeTextWalker::SplitPoint(std::string_view text) {
     return std::string_view::npos;
 }
 
-void RecipeTextWalker::TakeResultOf(RecipeTextWalker& later, Recipes& recipes) {
+void RecipeTextWalker::TakeResultOf(RecipeTextWalker& later, Recipes& recipes, std::size_t shift) {
     for (auto& recipe : recipes) {
         Place(std::move(recipe));
     }
@@ -99,8 +149,31 @@ void RecipeTextWalker::TakeResultOf(RecipeTextWalker& later, Recipes& recipes) {
         if (m_result.unplaced.size() == kKeptUnplacedLines) {
             break;
         }
+        line.offset += shift;
         m_result.unplaced.push_back(std::move(line));
     }
+}
+
+// As SplitPoint, in a file's bytes: a line there ends in LF or CR LF, and
+// only a header of ASCII without a lone CR counts, as it reads the same
+// decoded. None when the bytes hold no such place after the middle.
+std::size_t RecipeTextWalker::BytesSplitPoint(std::string_view bytes) {
+    const std::size_t middle = bytes.find('\n', bytes.size() / 2);
+    bool afterBlank = false;
+    for (std::size_t start = middle; start != std::string_view::npos && ++start < bytes.size();) {
+        const std::size_t end = bytes.find('\n', start);
+        std::string_view line = bytes.substr(start, end == std::string_view::npos ? end : end - start);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        const bool oneLine = TextCodec::IsAscii(line) && line.find('\r') == std::string_view::npos;
+        if (afterBlank && oneLine && Header::Detect(line)) {
+            return start;
+        }
+        afterBlank = oneLine && Header::IsBlank(line);
+        start = end;
+    }
+    return std::string_view::npos;
 }
 
 void RecipeTextWalker::Walk(std::string_view text, std::size_t offset) {

@@ -4,6 +4,7 @@
 #include "core/io/RecipeTextReader.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,17 +57,33 @@ public:
     Result ReadIntoConcurrently(std::string_view text, CRecipeBook& book,
                                 std::size_t smallestSplitText = kSmallestSplitText);
 
+    // The same result as ReadInto of the decoded text, from a file's bytes:
+    // the halves are split in the bytes, and each is decoded on the thread
+    // that reads it, so the decoding too is shared. The bytes are let go once
+    // both halves are decoded into copies. Offsets are into the decoded text.
+    Result ReadBytesConcurrently(std::string bytes, CRecipeBook& book,
+                                 std::size_t smallestSplitText = kSmallestSplitText);
+
 private:
     using Recipes = std::vector<std::unique_ptr<CRecipe>>;
+    using HalfText = std::function<std::string_view()>;
 
     void Start(CRecipeBook& book);
     void Walk(std::string_view text, std::size_t offset);
     void ReadRecipe(TextLineCursor& cursor, std::string_view header, RecipeTextFormat format);
     void Place(std::unique_ptr<CRecipe> recipe);
     void NoteUnplaced(std::size_t offset, std::string_view line);
-    void TakeResultOf(RecipeTextWalker& later, Recipes& recipes);
+    // The two halves of a text, each made (decoded or cut out) and read on a
+    // thread of its own; bothReady runs once both are made. The second half's
+    // offsets are counted from its own start and moved on after.
+    Result ReadHalves(const HalfText& headText, const HalfText& tailText, CRecipeBook& book,
+                      const std::function<void()>& bothReady);
+    // Places the later walker's recipes and takes its counts; its unplaced
+    // lines are moved on by shift.
+    void TakeResultOf(RecipeTextWalker& later, Recipes& recipes, std::size_t shift);
 
     static std::size_t SplitPoint(std::string_view text);
+    static std::size_t BytesSplitPoint(std::string_view bytes);
 
     const UnitTables& m_units;
     RecipeTextReader m_reader;

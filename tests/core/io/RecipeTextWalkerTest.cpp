@@ -48,14 +48,18 @@ std::string Repeated(const std::string& text, int times) {
 
 } // namespace
 
-// The saved bytes of the two books are compared: ids, order, chapters, the
+// The saved bytes of the books are compared: ids, order, chapters, the
 // book's own title and text, every field. The second half's book and chapter
-// blocks, and a chapter left open by the first half, are the hard cases.
+// blocks, and a chapter left open by the first half, are the hard cases; a
+// file's bytes split before decoding add code pages, CR LF, lone CRs and a
+// byte order mark.
 TEST(RecipeTextWalker, ReadingOnTwoThreadsGivesTheBookOfReadingOnOne) {
     const std::string mixed = RecipeTextDecoder::Decode(ReadFixture("textformats/mixed.txt"));
     const std::string own = RecipeTextDecoder::Decode(ReadFixture("textformats/own.txt"));
     const std::string mealMaster = RecipeTextDecoder::Decode(ReadFixture("textformats/cp437-crlf.mmf"));
     const std::string masterCook = RecipeTextDecoder::Decode(ReadFixture("textformats/mastercook.mxp"));
+    const std::string rawMealMaster = ReadFixture("textformats/cp437-crlf.mmf");
+    const std::string rawMixed = ReadFixture("textformats/mixed.txt");
     const struct {
         const char* name;
         std::string text;
@@ -69,21 +73,32 @@ TEST(RecipeTextWalker, ReadingOnTwoThreadsGivesTheBookOfReadingOnOne) {
         {"more stray lines than are kept", StrayLinesBetween(mealMaster)},
         {"one recipe", mealMaster},
         {"empty", ""},
+        {"code page 437 with CR LF", Repeated(rawMealMaster + "\r\n", 6)},
+        {"mixed with a byte order mark", "\xEF\xBB\xBF" + Repeated(rawMixed + "\n", 6)},
+        {"8-bit and UTF-8 lines together", Repeated(rawMealMaster + "\r\n" + own + "\n", 4)},
+        {"lone CRs", Repeated(rawMealMaster + "\r", 6)},
+        {"an 8-bit header where the halves meet", Repeated(mealMaster + "\n\xC9\n" + mixed + "\n", 5)},
     };
     for (const auto& c : cases) {
-        const Read once = ReadWith(c.text, [](RecipeTextWalker& walker, std::string_view text, CRecipeBook& book) {
-            return walker.ReadInto(text, book);
+        const Read once = ReadWith(c.text, [](RecipeTextWalker& walker, std::string_view bytes, CRecipeBook& book) {
+            return walker.ReadInto(RecipeTextDecoder::Decode(bytes), book);
         });
-        const Read twice = ReadWith(c.text, [](RecipeTextWalker& walker, std::string_view text, CRecipeBook& book) {
-            return walker.ReadIntoConcurrently(text, book, 0);
+        const Read onText = ReadWith(c.text, [](RecipeTextWalker& walker, std::string_view bytes, CRecipeBook& book) {
+            return walker.ReadIntoConcurrently(RecipeTextDecoder::Decode(bytes), book, 0);
         });
-        EXPECT_EQ(twice.bookBytes, once.bookBytes) << c.name;
-        EXPECT_EQ(twice.result.recipes, once.result.recipes) << c.name;
-        EXPECT_EQ(twice.result.unplacedLines, once.result.unplacedLines) << c.name;
-        ASSERT_EQ(twice.result.unplaced.size(), once.result.unplaced.size()) << c.name;
-        for (std::size_t i = 0; i < once.result.unplaced.size(); ++i) {
-            EXPECT_EQ(twice.result.unplaced[i].offset, once.result.unplaced[i].offset) << c.name << " line " << i;
-            EXPECT_EQ(twice.result.unplaced[i].text, once.result.unplaced[i].text) << c.name << " line " << i;
+        const Read onBytes = ReadWith(c.text, [](RecipeTextWalker& walker, std::string_view bytes, CRecipeBook& book) {
+            return walker.ReadBytesConcurrently(std::string(bytes), book, 0);
+        });
+        for (const Read* twice : {&onText, &onBytes}) {
+            const std::string how = std::string(c.name) + (twice == &onText ? " (text)" : " (bytes)");
+            EXPECT_EQ(twice->bookBytes, once.bookBytes) << how;
+            EXPECT_EQ(twice->result.recipes, once.result.recipes) << how;
+            EXPECT_EQ(twice->result.unplacedLines, once.result.unplacedLines) << how;
+            ASSERT_EQ(twice->result.unplaced.size(), once.result.unplaced.size()) << how;
+            for (std::size_t i = 0; i < once.result.unplaced.size(); ++i) {
+                EXPECT_EQ(twice->result.unplaced[i].offset, once.result.unplaced[i].offset) << how << " line " << i;
+                EXPECT_EQ(twice->result.unplaced[i].text, once.result.unplaced[i].text) << how << " line " << i;
+            }
         }
     }
 }
