@@ -118,42 +118,66 @@ std::string_view RecipeTextDecoder::WithoutBom(std::string_view bytes) {
 // Only the lines of a file that is not UTF-8 throughout are decoded, with
 // the code page its other such lines read best in.
 RecipeTextDecoder::Way RecipeTextDecoder::WayOf(std::string_view bytes) {
-    if (TextCodec::IsValidUtf8(bytes)) {
+    Votes votes;
+    CountWay(bytes, votes);
+    return WayOf(votes);
+}
+
+// A piece ends at a line end, and no UTF-8 sequence holds an LF or a CR: the
+// pieces are valid UTF-8 when the whole is, and each line lies in one piece.
+void RecipeTextDecoder::CountWay(std::string_view piece, Votes& votes) {
+    if (TextCodec::IsValidUtf8(piece)) {
+        return;
+    }
+    votes.utf8 = false;
+    AddCodePageVotes(piece, votes);
+}
+
+RecipeTextDecoder::Way RecipeTextDecoder::WayOf(const Votes& votes) {
+    if (votes.utf8) {
         return {};
     }
-    return {false, GuessCodePage(bytes)};
+    return {false, votes.cp437 > votes.windows1252 ? CodePage::Cp437 : CodePage::Windows1252};
 }
 
 std::string_view RecipeTextDecoder::DecodePart(std::string_view part, Way way, std::string& storage) {
-    if (way.utf8) {
-        if (part.find('\r') == std::string_view::npos) {
-            return part;
-        }
-        storage = NormaliseLineEnds(part);
-        return storage;
+    if (way.utf8 && part.find('\r') == std::string_view::npos) {
+        return part;
     }
-    storage = DecodeLines(part, way.codePage);
+    storage.clear();
+    storage.reserve(part.size() + (way.utf8 ? 0 : part.size() / 8));
+    AppendPart(part, way, storage);
     return storage;
 }
 
-std::string RecipeTextDecoder::DecodeLines(std::string_view bytes, CodePage codePage) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    ForEachLine(bytes, [&](std::string_view line, std::string_view lineEnd) {
-        AppendDecodedLine(out, line, codePage);
+void RecipeTextDecoder::AppendPart(std::string_view part, Way way, std::string& out) {
+    if (way.utf8 && part.find('\r') == std::string_view::npos) {
+        out += part;
+        return;
+    }
+    ForEachLine(part, [&](std::string_view line, std::string_view lineEnd) {
+        if (way.utf8) {
+            out += line;
+        } else {
+            AppendDecodedLine(out, line, way.codePage);
+        }
         if (!lineEnd.empty()) {
             out += '\n';
         }
     });
-    return out;
+}
+
+RecipeTextDecoder::CodePage RecipeTextDecoder::GuessCodePage(std::string_view bytes) {
+    Votes votes;
+    AddCodePageVotes(bytes, votes);
+    votes.utf8 = false;
+    return WayOf(votes).codePage;
 }
 
 // Only lines holding a byte from 0x80 on can tell the code pages apart, so
 // the scan jumps from one such byte to the next and reads just its line.
-RecipeTextDecoder::CodePage RecipeTextDecoder::GuessCodePage(std::string_view bytes) {
+void RecipeTextDecoder::AddCodePageVotes(std::string_view bytes, Votes& votes) {
     const auto& plausible = PlausibleBytes();
-    long windows1252 = 0;
-    long cp437 = 0;
     LineEnds ends(bytes);
     std::size_t previousEnd = 0;
     for (std::size_t pos = TextCodec::AsciiRunEnd(bytes); pos < bytes.size();) {
@@ -164,27 +188,14 @@ RecipeTextDecoder::CodePage RecipeTextDecoder::GuessCodePage(std::string_view by
             for (const char c : line) {
                 const auto byte = static_cast<unsigned char>(c);
                 if (byte >= 0x80) {
-                    windows1252 += plausible[byte - 0x80] & 1;
-                    cp437 += (plausible[byte - 0x80] >> 1) & 1;
+                    votes.windows1252 += plausible[byte - 0x80] & 1;
+                    votes.cp437 += (plausible[byte - 0x80] >> 1) & 1;
                 }
             }
         }
         previousEnd = end;
         pos = TextCodec::AsciiRunEnd(bytes, end);
     }
-    return cp437 > windows1252 ? CodePage::Cp437 : CodePage::Windows1252;
-}
-
-std::string RecipeTextDecoder::NormaliseLineEnds(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    ForEachLine(text, [&](std::string_view line, std::string_view lineEnd) {
-        out += line;
-        if (!lineEnd.empty()) {
-            out += '\n';
-        }
-    });
-    return out;
 }
 
 void RecipeTextDecoder::AppendDecodedLine(std::string& out, std::string_view line, CodePage codePage) {

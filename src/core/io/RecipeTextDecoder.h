@@ -21,6 +21,13 @@ public:
         CodePage codePage = CodePage::Windows1252;
     };
 
+    // What the pieces of a file read so far say of its way.
+    struct Votes {
+        bool utf8 = true;
+        long windows1252 = 0;
+        long cp437 = 0;
+    };
+
     static std::string Decode(std::string_view bytes);
     // Without a copy where none is needed: bytes itself when it is UTF-8 with
     // line feeds only, otherwise the decoded text kept in storage.
@@ -33,12 +40,17 @@ public:
     // The file's bytes after a UTF-8 byte order mark, if any.
     static std::string_view WithoutBom(std::string_view bytes);
     static Way WayOf(std::string_view bytes);
+    // Counts a piece of whole lines (without the mark) into votes.
+    static void CountWay(std::string_view piece, Votes& votes);
+    static Way WayOf(const Votes& votes);
     // A part of the bytes (without the mark) starting at a line start, as
     // Decode does the whole: itself where no copy is needed, else storage.
     static std::string_view DecodePart(std::string_view part, Way way, std::string& storage);
+    // The same, appended to out: pieces of whole lines decoded one after
+    // another give the decoded whole.
+    static void AppendPart(std::string_view part, Way way, std::string& out);
 
 private:
-    static std::string DecodeLines(std::string_view bytes, CodePage codePage);
-    static std::string NormaliseLineEnds(std::string_view text);
+    static void AddCodePageVotes(std::string_view bytes, Votes& votes);
     static void AppendDecodedLine(std::string& out, std::string_view line, CodePage codePage);
 };

@@ -1,12 +1,10 @@
 // Finding each recipe by its header line, placing it in the book or chapter, and counting stray lines.
 #include "core/io/RecipeTextWalker.h"
 
-#include "core/io/RecipeTextDecoder.h"
 #include "core/model/CRecipeBook.h"
 #include "core/platform/TextCodec.h"
 
 #include <exception>
-#include <latch>
 #include <thread>
 
 namespace {
@@ -40,40 +38,12 @@ RecipeTextWalker::Result RecipeTextWalker::ReadIntoConcurrently(std::string_view
     if (split == std::string_view::npos) {
         return ReadInto(text, book);
     }
-    return ReadHalves([&] { return text.substr(0, split); }, [&] { return text.substr(split); }, book, [] {});
-}
-
-RecipeTextWalker::Result RecipeTextWalker::ReadBytesConcurrently(std::string bytes, CRecipeBook& book,
-                                                                 std::size_t smallestSplitText) {
-    const std::string_view raw = RecipeTextDecoder::WithoutBom(bytes);
-    const RecipeTextDecoder::Way way = RecipeTextDecoder::WayOf(raw);
-    const std::size_t split = raw.size() < smallestSplitText ? std::string_view::npos : BytesSplitPoint(raw);
-    std::string headStorage;
-    if (split == std::string_view::npos) {
-        const std::string_view text = RecipeTextDecoder::DecodePart(raw, way, headStorage);
-        if (text.data() == headStorage.data()) {
-            std::string().swap(bytes);
-        }
-        return ReadInto(text, book);
-    }
-    std::string tailStorage;
-    const auto decode = [&](std::string_view part, std::string& storage) {
-        return RecipeTextDecoder::DecodePart(part, way, storage);
-    };
-    return ReadHalves([&] { return decode(raw.substr(0, split), headStorage); },
-                      [&] { return decode(raw.substr(split), tailStorage); }, book,
-                      [&] {
-                          // Both halves decoded into copies: the bytes are not looked at again.
-                          if (!headStorage.empty() && !tailStorage.empty()) {
-                              std::string().swap(bytes);
-                          }
-                      });
+    return ReadHalves([&] { return text.substr(0, split); }, [&] { return text.substr(split); }, book);
 }
 
 RecipeTextWalker::Result RecipeTextWalker::ReadHalves(const HalfText& headText, const HalfText& tailText,
-                                                      CRecipeBook& book, const std::function<void()>& bothReady) {
+                                                      CRecipeBook& book) {
     std::string_view tail;
-    std::latch tailReady(1);
     CRecipeBook scratch;
     RecipeTextWalker later(m_units);
     Recipes laterRecipes;
@@ -81,14 +51,6 @@ RecipeTextWalker::Result RecipeTextWalker::ReadHalves(const HalfText& headText, 
     std::thread second([&] {
         try {
             tail = tailText();
-        } catch (...) {
-            laterFailure = std::current_exception();
-        }
-        tailReady.count_down();
-        if (laterFailure) {
-            return;
-        }
-        try {
             later.Start(scratch);
             later.m_kept = &laterRecipes;
             later.Walk(tail, 0);
@@ -99,8 +61,6 @@ RecipeTextWalker::Result RecipeTextWalker::ReadHalves(const HalfText& headText, 
     std::string_view head;
     try {
         head = headText();
-        tailReady.wait();
-        bothReady();
         Start(book);
         Walk(head, 0);
     } catch (...) {
@@ -154,13 +114,9 @@ void RecipeTextWalker::TakeResultOf(RecipeTextWalker& later, Recipes& recipes, s
     }
 }
 
-// As SplitPoint, in a file's bytes: a line there ends in LF or CR LF, and
-// only a header of ASCII without a lone CR counts, as it reads the same
-// decoded. None when the bytes hold no such place after the middle.
-std::size_t RecipeTextWalker::BytesSplitPoint(std::string_view bytes) {
-    const std::size_t middle = bytes.find('\n', bytes.size() / 2);
+std::size_t RecipeTextWalker::SplitPointInBytes(std::string_view bytes) {
     bool afterBlank = false;
-    for (std::size_t start = middle; start != std::string_view::npos && ++start < bytes.size();) {
+    for (std::size_t start = bytes.find('\n'); start != std::string_view::npos && ++start < bytes.size();) {
         const std::size_t end = bytes.find('\n', start);
         std::string_view line = bytes.substr(start, end == std::string_view::npos ? end : end - start);
         if (line.ends_with('\r')) {

@@ -57,33 +57,35 @@ public:
     Result ReadIntoConcurrently(std::string_view text, CRecipeBook& book,
                                 std::size_t smallestSplitText = kSmallestSplitText);
 
-    // The same result as ReadInto of the decoded text, from a file's bytes:
-    // the halves are split in the bytes, and each is decoded on the thread
-    // that reads it, so the decoding too is shared. The bytes are let go once
-    // both halves are decoded into copies. Offsets are into the decoded text.
-    Result ReadBytesConcurrently(std::string bytes, CRecipeBook& book,
-                                 std::size_t smallestSplitText = kSmallestSplitText);
+    // The text of each half made, from a file or cut out, on the thread
+    // that reads it; the second half's offsets counted on from the first's.
+    using HalfText = std::function<std::string_view()>;
+
+    // The two halves of a text, split where SplitPoint would split it, each
+    // made and read on a thread of its own: the same result as ReadInto of
+    // the whole, as ReadIntoConcurrently gives.
+    Result ReadHalves(const HalfText& headText, const HalfText& tailText, CRecipeBook& book);
+
+    // Where a file's bytes may be split as SplitPoint splits text, in bytes
+    // read from somewhere in the file: the start of the first header line
+    // after a blank one, past the first LF. A line there ends in LF or CR LF,
+    // and only a header of ASCII without a lone CR counts, as it reads the
+    // same decoded. None when the bytes hold no such place.
+    static std::size_t SplitPointInBytes(std::string_view bytes);
 
 private:
     using Recipes = std::vector<std::unique_ptr<CRecipe>>;
-    using HalfText = std::function<std::string_view()>;
 
     void Start(CRecipeBook& book);
     void Walk(std::string_view text, std::size_t offset);
     void ReadRecipe(TextLineCursor& cursor, std::string_view header, RecipeTextFormat format);
     void Place(std::unique_ptr<CRecipe> recipe);
     void NoteUnplaced(std::size_t offset, std::string_view line);
-    // The two halves of a text, each made (decoded or cut out) and read on a
-    // thread of its own; bothReady runs once both are made. The second half's
-    // offsets are counted from its own start and moved on after.
-    Result ReadHalves(const HalfText& headText, const HalfText& tailText, CRecipeBook& book,
-                      const std::function<void()>& bothReady);
     // Places the later walker's recipes and takes its counts; its unplaced
     // lines are moved on by shift.
     void TakeResultOf(RecipeTextWalker& later, Recipes& recipes, std::size_t shift);
 
     static std::size_t SplitPoint(std::string_view text);
-    static std::size_t BytesSplitPoint(std::string_view bytes);
 
     const UnitTables& m_units;
     RecipeTextReader m_reader;

@@ -4,6 +4,7 @@
 #include "core/platform/AtomicFileWriter.h"
 #include "core/platform/FileError.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -47,4 +48,34 @@ std::string AtomicFile::Read(const std::filesystem::path& path) {
         throw FileError(path, Describe(path, "read"));
     }
     return content;
+}
+
+void AtomicFile::ReadLines(const std::filesystem::path& path, std::uint64_t from, std::uint64_t to,
+                           const std::function<void(std::string_view)>& take, std::size_t pieceBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw FileError(path, Describe(path, "open"));
+    }
+    in.seekg(static_cast<std::streamoff>(from));
+    std::string buffer;
+    std::size_t kept = 0;
+    for (std::uint64_t left = to > from ? to - from : 0; left > 0;) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(pieceBytes, left));
+        buffer.resize(kept + wanted);
+        in.read(buffer.data() + kept, static_cast<std::streamsize>(wanted));
+        if (in.bad()) {
+            throw FileError(path, Describe(path, "read"));
+        }
+        const auto got = static_cast<std::size_t>(in.gcount());
+        left = got < wanted ? 0 : left - got;
+        const std::size_t end = kept + got;
+        // A line longer than a piece is kept whole: the buffer grows for it.
+        const std::size_t lastLf = std::string_view(buffer.data(), end).rfind('\n');
+        const std::size_t cut = left == 0 ? end : (lastLf == std::string_view::npos ? 0 : lastLf + 1);
+        if (cut > 0) {
+            take(std::string_view(buffer.data(), cut));
+        }
+        kept = end - cut;
+        std::memmove(buffer.data(), buffer.data() + cut, kept);
+    }
 }

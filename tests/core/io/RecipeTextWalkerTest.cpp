@@ -1,6 +1,7 @@
 // Tests that reading a recipe text on two threads gives the book that reading it on one gives.
 #include "core/io/RecipeTextWalker.h"
 #include "core/io/RecipeTextDecoder.h"
+#include "core/io/RecipeTextFile.h"
 #include "core/model/CRecipeBook.h"
 #include "core/model/RecipeBookFile.h"
 #include "core/quantities/UnitTables.h"
@@ -86,11 +87,16 @@ TEST(RecipeTextWalker, ReadingOnTwoThreadsGivesTheBookOfReadingOnOne) {
         const Read onText = ReadWith(c.text, [](RecipeTextWalker& walker, std::string_view bytes, CRecipeBook& book) {
             return walker.ReadIntoConcurrently(RecipeTextDecoder::Decode(bytes), book, 0);
         });
-        const Read onBytes = ReadWith(c.text, [](RecipeTextWalker& walker, std::string_view bytes, CRecipeBook& book) {
-            return walker.ReadBytesConcurrently(std::string(bytes), book, 0);
+        // The file read in pieces of a few bytes, so that lines, CR LF pairs
+        // and the search for the split cross the pieces' ends.
+        const TempDir dir;
+        const auto file = dir.Write("recipes.txt", c.text);
+        const Read fromFile = ReadWith(c.text, [&file](RecipeTextWalker&, std::string_view, CRecipeBook& book) {
+            static const UnitTables units;
+            return RecipeTextFile::Read(file, book, units, {0, 7});
         });
-        for (const Read* twice : {&onText, &onBytes}) {
-            const std::string how = std::string(c.name) + (twice == &onText ? " (text)" : " (bytes)");
+        for (const Read* twice : {&onText, &fromFile}) {
+            const std::string how = std::string(c.name) + (twice == &onText ? " (text)" : " (file)");
             EXPECT_EQ(twice->bookBytes, once.bookBytes) << how;
             EXPECT_EQ(twice->result.recipes, once.result.recipes) << how;
             EXPECT_EQ(twice->result.unplacedLines, once.result.unplacedLines) << how;

@@ -5,6 +5,9 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,4 +156,30 @@ TEST(AtomicFile, TheNewFileKeepsTheOwnerAndGroupWhereTheProcessMay) {
     AtomicFile::Write(target, "new");
     EXPECT_EQ(StatOf(target).st_uid, 4321U);
     EXPECT_EQ(StatOf(target).st_gid, 8765U);
+}
+
+// Pieces end just after an LF, so a reader never sees half a line; a line
+// longer than a piece comes whole, and only the range asked for is read.
+TEST(AtomicFile, ReadsARangeInPiecesOfWholeLines) {
+    const TempDir dir;
+    const std::string text = "one\r\ntwo\n" + std::string(40, 'x') + "\nthree\nlast without LF";
+    const auto file = dir.Write("lines.txt", text);
+    const struct {
+        std::uint64_t from;
+        std::uint64_t to;
+        std::size_t pieceBytes;
+    } cases[] = {{0, AtomicFile::kToEnd, 4}, {0, AtomicFile::kToEnd, 1 << 20}, {5, 30, 3}, {9, text.size(), 16}};
+    for (const auto& c : cases) {
+        std::string joined;
+        AtomicFile::ReadLines(
+            file, c.from, c.to,
+            [&](std::string_view piece) {
+                joined += piece;
+                const bool last = joined.size() == std::min<std::uint64_t>(c.to, text.size()) - c.from;
+                EXPECT_TRUE(last || piece.ends_with('\n')) << piece;
+            },
+            c.pieceBytes);
+        EXPECT_EQ(joined, text.substr(c.from, c.to - c.from)) << c.from << " " << c.pieceBytes;
+    }
+    EXPECT_THROW(AtomicFile::ReadLines(dir / "missing.txt", 0, AtomicFile::kToEnd, [](std::string_view) {}), FileError);
 }
