@@ -17,13 +17,13 @@
 #include "gui/frame/ToolbarArt.h"
 #include "gui/help/FrameHelp.h"
 #include "gui/navigation/CLeftView.h"
+#include "gui/support/FrameTestSupport.h"
 #include "gui/support/QtViewBody.h"
 #include "gui/web/CSBHtmlViewW.h"
 #include "support/MemoryProfile.h"
 #include "support/RecordingStarter.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "support/TestHttpServer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,17 +67,9 @@ public:
 
 class CMainFrameCommandsTest : public ::testing::Test {
 protected:
-    // The web tab must never reach the network: its host is a port where nothing listens.
-    CMainFrameCommandsTest() {
-        m_profile.WriteString(CSettings::kSection, "Web Host",
-                              "http://127.0.0.1:" + std::to_string(TestHttpServer::UnusedPort()));
-    }
+    CMainFrameCommandsTest() { KeepWebTabOffline(m_profile); }
 
-    QAction& ActionOf(int id) {
-        QAction* action = m_frame.Action(id);
-        EXPECT_NE(action, nullptr) << id;
-        return *action;
-    }
+    QAction& ActionOf(int id) { return FrameAction(m_frame, id); }
 
     CSettings m_settings;
     MemoryProfile m_profile;

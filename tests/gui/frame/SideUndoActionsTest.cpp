@@ -13,10 +13,10 @@
 #include "gui/menus/CMenuPP.h"
 #include "gui/menus/CMenuProperties.h"
 #include "gui/navigation/CLeftView.h"
+#include "gui/support/FrameTestSupport.h"
 #include "support/MemoryProfile.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "support/TestHttpServer.h"
 #include "support/TwoBooks.h"
 
 #include <QAction>
@@ -33,10 +33,8 @@ using namespace CommandId;
 // of one item, in a shown window.
 class SideUndoActionsTest : public ::testing::Test {
 protected:
-    // The web tab must never reach the network: its host is a port where nothing listens.
     SideUndoActionsTest() {
-        m_profile.WriteString(CSettings::kSection, "Web Host",
-                              "http://127.0.0.1:" + std::to_string(TestHttpServer::UnusedPort()));
+        KeepWebTabOffline(m_profile);
         const MenuDates::Date today = MenuDates::Today();
         auto menu = std::make_unique<CSBMenu>();
         menu->SetRule(CMenuRule(static_cast<int>(unsigned(today.day())), 0, static_cast<int>(unsigned(today.month())),
@@ -57,9 +55,7 @@ protected:
 
     QAction& ActionOf(int id) {
         m_frame.UpdateCommandStates();
-        QAction* action = m_frame.Action(id);
-        EXPECT_NE(action, nullptr) << id;
-        return *action;
+        return FrameAction(m_frame, id);
     }
 
     CLeftView& Left() { return m_frame.NavigationPane(); }

@@ -5,9 +5,9 @@
 #include "core/commands/CommandIds.h"
 #include "core/settings/CSettings.h"
 #include "gui/app/CSavorbridgeDoc.h"
+#include "gui/support/FrameTestSupport.h"
 #include "support/MemoryProfile.h"
 #include "support/ScriptedPrompts.h"
-#include "support/TestHttpServer.h"
 #include "support/TwoBooks.h"
 
 #include <QAction>
@@ -22,17 +22,9 @@ using namespace CommandId;
 
 class UndoActionsTest : public ::testing::Test {
 protected:
-    // The web tab must never reach the network: its host is a port where nothing listens.
-    UndoActionsTest() {
-        m_profile.WriteString(CSettings::kSection, "Web Host",
-                              "http://127.0.0.1:" + std::to_string(TestHttpServer::UnusedPort()));
-    }
+    UndoActionsTest() { KeepWebTabOffline(m_profile); }
 
-    QAction& ActionOf(int id) {
-        QAction* action = m_frame.Action(id);
-        EXPECT_NE(action, nullptr) << id;
-        return *action;
-    }
+    QAction& ActionOf(int id) { return FrameAction(m_frame, id); }
 
     QTreeWidget& ShowTree() {
         m_frame.show();
